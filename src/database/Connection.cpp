@@ -1,0 +1,50 @@
+#include "database/Connection.h"
+
+#include "database/Statement.h"
+
+#include <sqlcipher/sqlite3.h>
+
+namespace db::detail {
+
+Connection::~Connection() {
+    finalizeCachedStatements();
+    sqlite3_close_v2(m_handle);
+}
+
+void Connection::finalizeCachedStatements() {
+    for (sqlite3_stmt* statement : std::as_const(m_inserts)) {
+        sqlite3_finalize(statement);
+    }
+    m_inserts.clear();
+}
+
+sqlite3_stmt* Connection::insertStatement(const QString& table, const QStringList& columns,
+                                          DatabaseError& error) {
+    const QString key = table + QChar(0x1f) + columns.join(QChar(0x1f));
+    if (sqlite3_stmt* cached = m_inserts.value(key)) {
+        return cached;
+    }
+    QStringList names;
+    QStringList placeholders;
+    for (const QString& column : columns) {
+        names << quotedIdentifier(column);
+        placeholders << QStringLiteral("?");
+    }
+    const QString sql = columns.isEmpty()
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedIdentifier(table))
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(quotedIdentifier(table), names.join(QLatin1Char(',')),
+                                       placeholders.join(QLatin1Char(',')));
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(m_handle, utf8.constData(), int(utf8.size()), &statement, nullptr);
+    error = errorOf(m_handle, code);
+    if (error) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    m_inserts.insert(key, statement);
+    return statement;
+}
+
+}  // namespace db::detail

@@ -1,0 +1,15 @@
+#include "database/DatabaseRecord.h"
+
+namespace db {
+
+void DatabaseRecord::Column(const QString& name, const QString& value) {
+    for (auto& column : m_columns) {
+        if (column.first == name) {
+            column.second = value;
+            return;
+        }
+    }
+    m_columns.emplace_back(name, value);
+}
+
+}  // namespace db

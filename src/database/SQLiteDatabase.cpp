@@ -1,0 +1,271 @@
+#include "database/SQLiteDatabase.h"
+
+#include "database/Connection.h"
+#include "database/Statement.h"
+
+#include <sqlcipher/sqlite3.h>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace db {
+
+namespace {
+int g_busyTimeoutMs = 5000;
+
+DatabaseError keyConnection(sqlite3* handle, const QString& key) {
+    if (key.isEmpty()) {
+        return {};
+    }
+    const QByteArray utf8 = key.toUtf8();
+    return detail::errorOf(handle, sqlite3_key(handle, utf8.constData(), int(utf8.size())));
+}
+
+// Opens an existing file with the key and proves the key with a first read: SQLCipher only
+// notices a wrong key (or a file that is not a database) when it first reads a page.
+std::shared_ptr<detail::Connection> openExisting(const QString& path, const QString& key,
+                                                 DatabaseError& error) {
+    sqlite3* handle = nullptr;
+    int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    auto connection = std::make_shared<detail::Connection>(handle);  // closes the handle on failure too
+    error = detail::errorOf(handle, code);
+    if (!error) {
+        error = keyConnection(handle, key);
+    }
+    if (!error) {
+        sqlite3_busy_timeout(handle, g_busyTimeoutMs);
+        detail::Statement probe(handle, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        error = probe.prepareError() ? probe.prepareError() : probe.runToEnd();
+    }
+    return error ? nullptr : connection;
+}
+
+RecordSet::Cell readCell(sqlite3_stmt* statement, int column) {
+    RecordSet::Cell cell;
+    cell.type = sqlite3_column_type(statement, column);
+    switch (cell.type) {
+        case SQLITE_INTEGER:
+            cell.integer = sqlite3_column_int64(statement, column);
+            break;
+        case SQLITE_FLOAT:
+            cell.real = sqlite3_column_double(statement, column);
+            break;
+        case SQLITE_BLOB:
+            cell.text = QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column));
+            return cell;
+        case SQLITE_NULL:
+            return cell;
+        default:
+            break;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    cell.text = QByteArray(text, sqlite3_column_bytes(statement, column));
+    return cell;
+}
+}  // namespace
+
+SQLiteDatabase::SQLiteDatabase() = default;
+SQLiteDatabase::~SQLiteDatabase() = default;
+
+void SQLiteDatabase::setBusyTimeout(int milliseconds) {
+    g_busyTimeoutMs = milliseconds;
+}
+
+int SQLiteDatabase::busyTimeout() {
+    return g_busyTimeoutMs;
+}
+
+DatabaseError SQLiteDatabase::notConnected() const {
+    return {SQLITE_MISUSE, QStringLiteral("the database is not connected")};
+}
+
+bool SQLiteDatabase::Connect() {
+    m_connection.reset();
+    m_openTransactions = 0;
+    if (!QFileInfo(DatabaseFile).isFile()) {
+        // sqlite would refuse too, but a folder or an empty path gives less helpful messages.
+        m_lastError = {SQLITE_CANTOPEN, QStringLiteral("there is no file %1").arg(DatabaseFile)};
+        return false;
+    }
+    m_connection = openExisting(DatabaseFile, EncryptionKey, m_lastError);
+    return isConnected();
+}
+
+std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const QStringList& values) {
+    if (!m_connection) {
+        m_lastError = notConnected();
+        return nullptr;
+    }
+    detail::Statement statement(m_connection->handle(), sql);
+    m_lastError = statement.prepareError() ? statement.prepareError() : statement.bindTexts(values);
+    if (m_lastError) {
+        return nullptr;
+    }
+    sqlite3_stmt* handle = statement.handle();
+    std::unique_ptr<RecordSet> rows(new RecordSet);
+    rows->m_connection = m_connection;
+    const int width = sqlite3_column_count(handle);
+    bool oneTable = width > 0;
+    for (int i = 0; i < width; ++i) {
+        rows->m_names << QString::fromUtf8(sqlite3_column_name(handle, i));
+        const char* origin = sqlite3_column_origin_name(handle, i);
+        rows->m_originNames << (origin ? QString::fromUtf8(origin) : rows->m_names.last());
+        const char* table = sqlite3_column_table_name(handle, i);
+        const QString tableName = table ? QString::fromUtf8(table) : QString();
+        if (tableName.isEmpty() || (i > 0 && tableName != rows->m_table)) {
+            oneTable = false;
+        }
+        if (i == 0) {
+            rows->m_table = tableName;
+        }
+    }
+    if (!oneTable) {
+        rows->m_table.clear();
+    }
+    int code;
+    while ((code = sqlite3_step(handle)) == SQLITE_ROW) {
+        for (int i = 0; i < width; ++i) {
+            rows->m_cells.push_back(readCell(handle, i));
+        }
+        ++rows->m_rowCount;
+    }
+    m_lastError = detail::errorOf(m_connection->handle(), code);
+    if (m_lastError) {
+        return nullptr;
+    }
+    return rows;
+}
+
+DatabaseError SQLiteDatabase::SQLExecute(const QString& sql, const QStringList& values) {
+    if (!m_connection) {
+        return notConnected();
+    }
+    detail::Statement statement(m_connection->handle(), sql);
+    if (statement.prepareError()) {
+        return statement.prepareError();
+    }
+    if (DatabaseError error = statement.bindTexts(values)) {
+        return error;
+    }
+    return statement.runToEnd();
+}
+
+DatabaseError SQLiteDatabase::InsertRecord(const QString& table, const DatabaseRecord& record) {
+    if (!m_connection) {
+        return notConnected();
+    }
+    QStringList columns;
+    for (const auto& column : record.columns()) {
+        columns << column.first;
+    }
+    DatabaseError error;
+    sqlite3_stmt* insert = m_connection->insertStatement(table, columns, error);
+    if (!insert) {
+        return error;
+    }
+    int index = 1;
+    for (const auto& column : record.columns()) {
+        const QByteArray utf8 = column.second.toUtf8();
+        sqlite3_bind_text(insert, index++, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    int code = sqlite3_step(insert);
+    error = detail::errorOf(m_connection->handle(), code);
+    sqlite3_reset(insert);
+    sqlite3_clear_bindings(insert);
+    return error;
+}
+
+DatabaseError SQLiteDatabase::Commit() {
+    return m_connection ? DatabaseError{} : notConnected();
+}
+
+QStringList SQLiteDatabase::columnsOf(const QString& table) {
+    QStringList columns;
+    if (!m_connection) {
+        return columns;
+    }
+    detail::Statement statement(m_connection->handle(),
+                                QStringLiteral("PRAGMA table_info(%1)").arg(detail::quotedIdentifier(table)));
+    if (statement.prepareError()) {
+        return columns;
+    }
+    while (sqlite3_step(statement.handle()) == SQLITE_ROW) {
+        columns << QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(statement.handle(), 1)));
+    }
+    return columns;
+}
+
+DatabaseError SQLiteDatabase::Encrypt(const QString& key) {
+    if (!m_connection) {
+        return notConnected();
+    }
+    if (m_openTransactions > 0) {
+        return {SQLITE_MISUSE, QStringLiteral("a file cannot be re-keyed inside a transaction")};
+    }
+    if (!key.isEmpty() && !EncryptionKey.isEmpty()) {
+        const QByteArray utf8 = key.toUtf8();
+        m_connection->finalizeCachedStatements();
+        DatabaseError error =
+            detail::errorOf(m_connection->handle(),
+                            sqlite3_rekey(m_connection->handle(), utf8.constData(), int(utf8.size())));
+        if (!error) {
+            EncryptionKey = key;
+        }
+        return error;
+    }
+    // SQLCipher cannot remove a key, or add one to a plain file, in place: the content is
+    // exported into a new file with the new key, which then replaces the old one.
+    return exportWithKey(key);
+}
+
+DatabaseError SQLiteDatabase::exportWithKey(const QString& key) {
+    const QString exported = DatabaseFile + QStringLiteral(".rekey");
+    QFile::remove(exported);
+    {
+        QFile create(exported);  // ATTACH may not create files on a connection opened without CREATE
+        if (!create.open(QIODevice::WriteOnly)) {
+            return {SQLITE_CANTOPEN, QStringLiteral("cannot create %1").arg(exported)};
+        }
+    }
+    m_connection->finalizeCachedStatements();
+    auto fail = [&](DatabaseError error) {
+        SQLExecute(QStringLiteral("DETACH DATABASE rekeyed"));
+        QFile::remove(exported);
+        return error;
+    };
+    if (DatabaseError error =
+            SQLExecute(QStringLiteral("ATTACH DATABASE ?1 AS rekeyed KEY ?2"), {exported, key})) {
+        return fail(error);
+    }
+    if (DatabaseError error = SQLExecute(QStringLiteral("SELECT sqlcipher_export('rekeyed')"))) {
+        return fail(error);
+    }
+    auto version = SQLSelect(QStringLiteral("PRAGMA main.user_version"));
+    const QString userVersion = version && !version->Eof()
+                                    ? version->Field(QStringLiteral("user_version")).StringValue()
+                                    : QStringLiteral("0");
+    if (DatabaseError error =
+            SQLExecute(QStringLiteral("PRAGMA rekeyed.user_version = %1").arg(userVersion.toLongLong()))) {
+        return fail(error);
+    }
+    if (DatabaseError error = SQLExecute(QStringLiteral("DETACH DATABASE rekeyed"))) {
+        QFile::remove(exported);
+        return error;
+    }
+    m_connection.reset();
+    if (std::rename(QFile::encodeName(exported).constData(), QFile::encodeName(DatabaseFile).constData()) !=
+        0) {
+        QFile::remove(exported);
+        Connect();
+        return {SQLITE_IOERR, QStringLiteral("cannot replace %1").arg(DatabaseFile)};
+    }
+    EncryptionKey = key;
+    if (!Connect()) {
+        return m_lastError;
+    }
+    return {};
+}
+
+}  // namespace db

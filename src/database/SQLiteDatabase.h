@@ -1,0 +1,64 @@
+#pragma once
+
+#include "database/DatabaseError.h"
+#include "database/DatabaseRecord.h"
+#include "database/RecordSet.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace db {
+
+namespace detail {
+class Connection;
+}
+
+// A connection to one encrypted SQLite file. Set DatabaseFile and EncryptionKey, then Connect.
+// Every value passes as text. Errors are returned, never shown.
+class SQLiteDatabase {
+public:
+    SQLiteDatabase();
+    ~SQLiteDatabase();
+    SQLiteDatabase(const SQLiteDatabase&) = delete;
+    SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
+
+    QString DatabaseFile;   // path of the file; it must exist, nothing creates it
+    QString EncryptionKey;  // "" for a file without encryption
+
+    // True when the existing file opened and a first read with this key worked.
+    bool Connect();
+    bool isConnected() const { return bool(m_connection); }
+
+    // The whole result, or nullptr (see lastError) for a malformed statement or a missing table.
+    // The values are bound to ?1, ?2, ... as text.
+    std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QStringList& values = {});
+    DatabaseError SQLExecute(const QString& sql, const QStringList& values = {});
+    // Appends one row in which each column the record names takes its text.
+    DatabaseError InsertRecord(const QString& table, const DatabaseRecord& record);
+    // Outside a transaction every write is already durable when it returns, so this only reports
+    // success; inside one, the transaction's own commit makes the writes durable together.
+    DatabaseError Commit();
+    // Re-keys the open file; "" leaves it without encryption.
+    DatabaseError Encrypt(const QString& key);
+
+    // The error of the last Connect or SQLSelect.
+    const DatabaseError& lastError() const { return m_lastError; }
+    // The columns of a table, empty when the file has no such table.
+    QStringList columnsOf(const QString& table);
+
+    // How long a statement waits for another connection's lock before it gives up.
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
+
+private:
+    friend class Transaction;
+    DatabaseError notConnected() const;
+    DatabaseError exportWithKey(const QString& key);
+
+    std::shared_ptr<detail::Connection> m_connection;
+    DatabaseError m_lastError;
+    int m_openTransactions = 0;
+};
+
+}  // namespace db

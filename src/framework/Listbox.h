@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace fw {
+
+// A list of one-text rows of which at most one is selected. Change is raised whenever the
+// selection changes, by the user or by code, except when DeleteAllRows empties the list.
+class Listbox : public QListWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString ColumnWidths READ ColumnWidths WRITE setColumnWidths)
+    Q_PROPERTY(int ListIndex READ ListIndex WRITE setListIndex)
+    Q_PROPERTY(int TextSize READ TextSize WRITE setTextSize)
+    Q_PROPERTY(int TextUnit READ TextUnit WRITE setTextUnit)
+    Q_PROPERTY(bool Bold READ Bold WRITE setBold)
+
+public:
+    explicit Listbox(QWidget* parent = nullptr);
+
+    void AddRow(const QString& text);
+    void DeleteAllRows();
+    int ListCount() const { return count(); }
+    // The text of a row; "" for a row there is none of.
+    QString List(int row) const;
+    // The selected row's text, "" when no row is selected.
+    QString Text() const;
+    // The selected row, -1 when none.
+    int ListIndex() const;
+    // Selects the row; -1 (or a row there is none of) clears the selection.
+    void setListIndex(int row);
+
+    // "250, " makes the one column 250 pixels wide; "" lets it span the list.
+    QString ColumnWidths() const { return m_columnWidths; }
+    void setColumnWidths(const QString& widths);
+    int TextSize() const { return m_textSize; }
+    void setTextSize(int pixels);
+    int TextUnit() const { return m_textUnit; }
+    void setTextUnit(int unit) { m_textUnit = unit; }
+    bool Bold() const { return m_bold; }
+    void setBold(bool bold);
+
+signals:
+    void Change();
+
+private:
+    void raiseChange();
+
+    QString m_columnWidths;
+    int m_textSize = 0;
+    int m_textUnit = 0;
+    bool m_bold = false;
+    bool m_deletingRows = false;
+};
+
+}  // namespace fw

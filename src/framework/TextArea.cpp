@@ -1,0 +1,57 @@
+#include "framework/TextArea.h"
+
+#include "framework/Text.h"
+#include "framework/TextStyle.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace fw {
+
+TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    applyFont(this, m_textSize, m_bold);
+}
+
+void TextArea::setText(const QString& text) {
+    setPlainText(withLineFeeds(text));
+}
+
+void TextArea::Paste() {
+    if (isReadOnly()) {
+        return;
+    }
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.isEmpty()) {
+        insertPlainText(withLineFeeds(text));
+    }
+}
+
+QColor TextArea::TextColor() const {
+    return palette().color(QPalette::Text);
+}
+
+void TextArea::setTextColor(const QColor& color) {
+    applyColor(this, QPalette::Text, color);
+}
+
+QColor TextArea::BackColor() const {
+    return palette().color(QPalette::Base);
+}
+
+void TextArea::setBackColor(const QColor& color) {
+    applyColor(this, QPalette::Base, color);
+}
+
+void TextArea::setTextSize(int pixels) {
+    m_textSize = pixels;
+    applyFont(this, m_textSize, m_bold);
+}
+
+void TextArea::setBold(bool bold) {
+    m_bold = bold;
+    applyFont(this, m_textSize, m_bold);
+}
+
+}  // namespace fw

@@ -1,0 +1,48 @@
+#include "framework/TextField.h"
+
+#include "framework/TextStyle.h"
+
+namespace fw {
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    applyFont(this, m_textSize, m_bold);
+}
+
+void TextField::setAlignment(int code) {
+    m_alignment = code;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (code == 2) {
+        horizontal = Qt::AlignHCenter;
+    } else if (code == 3) {
+        horizontal = Qt::AlignRight;
+    }
+    QLineEdit::setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+QColor TextField::TextColor() const {
+    return palette().color(QPalette::Text);
+}
+
+void TextField::setTextColor(const QColor& color) {
+    applyColor(this, QPalette::Text, color);
+}
+
+QColor TextField::BackColor() const {
+    return palette().color(QPalette::Base);
+}
+
+void TextField::setBackColor(const QColor& color) {
+    applyColor(this, QPalette::Base, color);
+}
+
+void TextField::setTextSize(int pixels) {
+    m_textSize = pixels;
+    applyFont(this, m_textSize, m_bold);
+}
+
+void TextField::setBold(bool bold) {
+    m_bold = bold;
+    applyFont(this, m_textSize, m_bold);
+}
+
+}  // namespace fw

@@ -1,0 +1,32 @@
+#include "framework/TextStyle.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace fw {
+
+void applySystemFont() {
+    QFont font = QApplication::font();
+    font.setPixelSize(kSystemFontPixelSize);
+    QApplication::setFont(font);
+}
+
+void applyFont(QWidget* control, int textSize, bool bold) {
+    const int defaultSize = QApplication::font().pixelSize();
+    QFont font = control->font();
+    if (textSize > 0) {
+        font.setPixelSize(textSize);
+    } else {
+        font.setPixelSize(defaultSize > 0 ? defaultSize : kSystemFontPixelSize);
+    }
+    font.setBold(bold);
+    control->setFont(font);
+}
+
+void applyColor(QWidget* control, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = control->palette();
+    palette.setColor(role, color);
+    control->setPalette(palette);
+}
+
+}  // namespace fw

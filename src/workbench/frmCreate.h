@@ -1,0 +1,127 @@
+#pragma once
+
+#include "database/RecordSet.h"
+#include "database/SQLiteDatabase.h"
+#include "framework/Window.h"
+
+#include <memory>
+
+namespace Ui {
+class frmCreate;
+}
+namespace fw {
+class Label;
+class Listbox;
+class PushButton;
+class RoundRectangle;
+class TextField;
+}  // namespace fw
+
+// The transfer workbench: shows the 6.0 question bank (Source) beside the tablet question bank
+// (Target), copies from the one into the other, deletes from the tablet bank and compacts it.
+// Reached only through its implicit instance: fw::implicitInstance<frmCreate>().
+class frmCreate : public fw::Window {
+    Q_OBJECT
+
+public:
+    frmCreate();
+    ~frmCreate() override;
+
+    // The connections and result sets the handlers share; every opening and query replaces them.
+    std::unique_ptr<db::SQLiteDatabase> Source;  // the 6.0 question bank
+    std::unique_ptr<db::SQLiteDatabase> Target;  // the tablet question bank
+    std::unique_ptr<db::RecordSet> rs;           // source side: counts, List1, the rows of a copy
+    std::unique_ptr<db::RecordSet> rt;           // target side: counts, List2
+    std::unique_ptr<db::SQLiteDatabase> MQF6;    // nothing assigns it
+    std::unique_ptr<db::RecordSet> rs1;          // duplicate-chapter look-up of the hidden copy
+    std::unique_ptr<db::RecordSet> rz;           // question counts
+    std::unique_ptr<db::RecordSet> rd;           // nothing assigns it
+
+    fw::RoundRectangle* RoundRectangle1() const;
+    fw::TextField* txtSourceFile() const;
+    fw::Label* Label3() const;
+    fw::Label* Label4() const;
+    fw::TextField* txtSourceChapters() const;
+    fw::Label* Label5() const;
+    fw::TextField* txtSourceQuestions() const;
+    fw::TextField* txtSourceTerms() const;
+    fw::Label* Label6() const;
+    fw::Label* Label1() const;
+    fw::PushButton* cmdExit() const;
+    fw::RoundRectangle* RoundRectangle2() const;
+    fw::TextField* txtTargetFile() const;
+    fw::Label* Label7() const;
+    fw::Label* Label8() const;
+    fw::TextField* txtTargetChapters() const;
+    fw::Label* Label9() const;
+    fw::TextField* txtTargetQuestions() const;
+    fw::Label* Label10() const;
+    fw::TextField* txtTargetTerms() const;
+    fw::Label* Label2() const;
+    fw::RoundRectangle* RoundRectangle3() const;
+    fw::PushButton* cmdCopyQuestions() const;
+    fw::PushButton* cmdCopyAll() const;
+    fw::PushButton* cmdCopyChapters() const;
+    fw::PushButton* cmdCopyTerms() const;
+    fw::PushButton* PushButton4() const;
+    fw::PushButton* cmdEncrypt() const;
+    fw::PushButton* PushButton6() const;
+    fw::PushButton* cmdEncrypt2() const;
+    fw::TextField* txtID() const;
+    fw::RoundRectangle* RoundRectangle4() const;
+    fw::PushButton* cmdDeleteChapters() const;
+    fw::PushButton* cmdDelete() const;
+    fw::PushButton* cmdDeleteTerms2() const;
+    fw::PushButton* cmdDeleteTerms1() const;
+    fw::Listbox* List2() const;
+    fw::TextField* txtTargetChapter() const;
+    fw::TextField* txtChapter() const;
+    fw::TextField* txtCheck() const;
+    fw::PushButton* cmdCopyChapter() const;
+    fw::TextField* txtCount1() const;
+    fw::PushButton* PushButton1() const;
+    fw::Label* Label11() const;
+    fw::Label* Label12() const;
+    fw::Listbox* List1() const;
+    fw::PushButton* cmdVacuum() const;
+    fw::TextField* txtSize() const;
+    fw::Label* Label13() const;
+    fw::Label* Label14() const;
+
+    void cmdExit_Action();
+    void cmdCopyQuestions_Action();
+    void cmdCopyAll_Action();
+    void cmdCopyChapters_Action();
+    void cmdCopyTerms_Action();
+    void PushButton4_Action();
+    void cmdEncrypt_Action();
+    void PushButton6_Action();
+    void cmdEncrypt2_Action();
+    void cmdDeleteChapters_Action();
+    void cmdDelete_Action();
+    void cmdDeleteTerms2_Action();
+    void cmdDeleteTerms1_Action();
+    void List2_Change();
+    void cmdCopyChapter_Action();
+    void PushButton1_Action();
+    void cmdDeleteBoth_Action();
+    void List1_Change();
+    void cmdVacuum_Action();
+    void Event_Open() override;
+    // Opens both banks afresh and shows again every count and both chapter lists.
+    void ReloadData();
+    void GetPrimary();
+    void EraseData();
+    // Compacts the tablet bank and shows the size of its file.
+    void GetSize();
+
+protected:
+    void Layout(QWidget* content) override;
+    void CreateControls() override;
+
+private:
+    fw::TextField* txtCountSource() const;
+    fw::PushButton* cmdDeleteBoth() const;
+
+    std::unique_ptr<Ui::frmCreate> m_ui;
+};

@@ -1,0 +1,179 @@
+#include "workbench/frmCreate.h"
+
+#include "bank/BankOpening.h"
+#include "bank/BankOperations.h"
+#include "bank/QuestionBanks.h"
+#include "framework/Framework.h"
+#include "framework/Listbox.h"
+#include "framework/TextField.h"
+#include "workbench/FileSizeText.h"
+#include "workbench/WorkbenchTables.h"
+
+namespace {
+
+const QString kSourceOpenFailure = QStringLiteral(
+    "The QuizForge 6.0 question bank (QuizForge 6.0/MQF6.sqlite) cannot be opened. The operation is "
+    "aborted.");
+const QString kTargetOpenFailure = QStringLiteral(
+    "The QuizPilot 6.0 question bank (QuizPilot 6.0/MQF6.sqlite) cannot be opened. The operation is "
+    "aborted.");
+const QString kSourceReloadFailure = QStringLiteral("Source Cannot open the database.  Aborting.");
+const QString kTargetReloadFailure = QStringLiteral("Target Cannot open the database.  Aborting.");
+
+// One side of the workbench: a bank and the fields that show what it holds.
+struct BankView {
+    const bank::BankLocation& location;
+    fw::TextField* questions;
+    fw::TextField* chapters;
+    fw::TextField* terms;
+    fw::Listbox* chapterList;
+};
+
+enum class ListFill { IntoEmptyList, ReplacingRows };
+
+// Tells the user why the workbench cannot go on and ends the application.
+void abortWorkbench(const QString& message) {
+    fw::MsgBox(message);
+    fw::Quit(0);
+}
+
+// Opens the bank into the property; false once the user was told it cannot be opened, or lacks
+// what the workbench reads, and the application was asked to quit.
+bool openWorkbenchBank(std::unique_ptr<db::SQLiteDatabase>& property, const bank::BankLocation& location,
+                       const QString& failureMessage) {
+    if (!bank::openQuestionBank(property, location, failureMessage)) {
+        return false;
+    }
+    const bank::Outcome tables = workbench::requireWorkbenchTables(*property, location);
+    if (!tables) {
+        abortWorkbench(
+            tables.failure +
+            QStringLiteral("\n\nThe workbench cannot work on this question bank. Nothing was written, "
+                           "and the application ends."));
+        return false;
+    }
+    return true;
+}
+
+// Selects into the result-set property and shows how many rows came back; false once the user was
+// told the bank could not be read and the application was asked to quit.
+bool showRowCount(std::unique_ptr<db::RecordSet>& rows, db::SQLiteDatabase& bank,
+                  const bank::BankLocation& location, const QString& select, fw::TextField* field) {
+    rows = bank.SQLSelect(select);
+    if (!rows) {
+        abortWorkbench(QStringLiteral("The question bank %1 could not be read: %2\n\nThe application ends.")
+                           .arg(location.displayName(), bank.lastError().message));
+        return false;
+    }
+    field->setText(bank::countText(rows->RecordCount()));
+    return true;
+}
+
+// Lists the chapter names in the order the table gives them, each row as it stands.
+void fillChapterList(db::RecordSet& chapters, fw::Listbox* list) {
+    for (; !chapters.Eof(); chapters.MoveNext()) {
+        list->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
+    }
+}
+
+bool showBank(db::SQLiteDatabase& bank, std::unique_ptr<db::RecordSet>& rows, const BankView& view,
+              ListFill fill) {
+    if (!showRowCount(rows, bank, view.location, QStringLiteral("Select * from Questions"), view.questions)) {
+        return false;
+    }
+    if (!showRowCount(rows, bank, view.location, QStringLiteral("Select * from Chapters"), view.chapters)) {
+        return false;
+    }
+    if (fill == ListFill::ReplacingRows) {
+        // Emptying raises no Change, so no count runs for a chapter that is no longer listed.
+        view.chapterList->DeleteAllRows();
+    }
+    fillChapterList(*rows, view.chapterList);
+    return showRowCount(rows, bank, view.location, QStringLiteral("Select * from Terms"), view.terms);
+}
+
+// Puts the chapter chosen in the list into nameField and its number of questions into countField.
+// The name is bound, never spliced into the statement, so an apostrophe or any other character in
+// it is matched as it stands.
+void showChosenChapter(fw::Listbox* list, fw::TextField* nameField, db::SQLiteDatabase* bank,
+                       const bank::BankLocation& location, std::unique_ptr<db::RecordSet>& rows,
+                       fw::TextField* countField) {
+    nameField->setText(list->Text());
+    if (!bank) {
+        return;
+    }
+    rows =
+        bank->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE (Chapter) = ?1"), {nameField->Text()});
+    if (!rows) {
+        countField->clear();
+        fw::MsgBox(
+            QStringLiteral("The questions of the chapter \"%1\" could not be counted in the question bank "
+                           "%2: %3")
+                .arg(nameField->Text(), location.displayName(), bank->lastError().message));
+        return;
+    }
+    countField->setText(bank::countText(rows->RecordCount()));
+}
+
+}  // namespace
+
+void frmCreate::Event_Open() {
+    if (!openWorkbenchBank(Source, bank::kQuizForge6Bank, kSourceOpenFailure)) {
+        return;
+    }
+    const BankView source{bank::kQuizForge6Bank, txtSourceQuestions(), txtSourceChapters(), txtSourceTerms(),
+                          List1()};
+    if (!showBank(*Source, rs, source, ListFill::IntoEmptyList)) {
+        return;
+    }
+    if (!openWorkbenchBank(Target, bank::kTabletBank, kTargetOpenFailure)) {
+        return;
+    }
+    GetSize();
+    const BankView target{bank::kTabletBank, txtTargetQuestions(), txtTargetChapters(), txtTargetTerms(),
+                          List2()};
+    showBank(*Target, rt, target, ListFill::IntoEmptyList);
+}
+
+void frmCreate::ReloadData() {
+    if (!openWorkbenchBank(Source, bank::kQuizForge6Bank, kSourceReloadFailure)) {
+        return;
+    }
+    const BankView source{bank::kQuizForge6Bank, txtSourceQuestions(), txtSourceChapters(), txtSourceTerms(),
+                          List1()};
+    if (!showBank(*Source, rs, source, ListFill::ReplacingRows)) {
+        return;
+    }
+    if (!showRowCount(rz, *Source, bank::kQuizForge6Bank, QStringLiteral("SELECT * FROM Questions"),
+                      txtCountSource())) {
+        return;
+    }
+    if (!openWorkbenchBank(Target, bank::kTabletBank, kTargetReloadFailure)) {
+        return;
+    }
+    const BankView target{bank::kTabletBank, txtTargetQuestions(), txtTargetChapters(), txtTargetTerms(),
+                          List2()};
+    if (!showBank(*Target, rt, target, ListFill::ReplacingRows)) {
+        return;
+    }
+    GetSize();
+}
+
+void frmCreate::GetSize() {
+    if (!Target) {
+        return;
+    }
+    // A compaction that fails leaves the file as it was; the size shown is then simply its size.
+    Target->SQLExecute(QStringLiteral("Vacuum;"));
+    const fw::FolderItem file =
+        fw::GetFolderItem(QString()).Child(bank::kTabletBank.subFolder).Child(bank::kTabletBank.fileName);
+    txtSize()->setText(workbench::fileSizeText(file.Length()));
+}
+
+void frmCreate::List1_Change() {
+    showChosenChapter(List1(), txtTargetChapter(), Source.get(), bank::kQuizForge6Bank, rz, txtCountSource());
+}
+
+void frmCreate::List2_Change() {
+    showChosenChapter(List2(), txtChapter(), Target.get(), bank::kTabletBank, rz, txtCount1());
+}

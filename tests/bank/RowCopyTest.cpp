@@ -1,0 +1,120 @@
+#include "BankFixtures.h"
+#include "bank/BankOperations.h"
+#include "database/Transaction.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+using namespace testing_support;
+
+namespace {
+
+class RowCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixtures::BankContent source = fixtures::sampleBank({2, 5, 3});
+        source.questions[1].Question = QStringLiteral("Is it \"Pilot's\" weather?");
+        folder.writeBank(bank::kQuizForge5Bank, source);
+        fixtures::BankContent target;
+        target.chapters = {{QStringLiteral("Kept"), QStringLiteral("9")}};
+        folder.writeBank(bank::kQuizForge6Bank, target);
+        from = connect(folder, bank::kQuizForge5Bank);
+        to = connect(folder, bank::kQuizForge6Bank);
+    }
+    AppFolder folder;
+    std::unique_ptr<db::SQLiteDatabase> from;
+    std::unique_ptr<db::SQLiteDatabase> to;
+};
+
+TEST_F(RowCopyTest, appendsEveryRowWithOnlyTheListedColumnsAndRunsTheStepAfterEach) {
+    auto questions = from->SQLSelect(QStringLiteral("SELECT * FROM Questions"));
+    int steps = 0;
+    QList<int> rowsSeenByStep;
+    const bank::Outcome outcome =
+        bank::copyRows(*questions, *to, bank::kQuestionsTable, bank::kQuestionColumns, [&] {
+            ++steps;
+            rowsSeenByStep << int(readTable(folder, bank::kQuizForge6Bank, bank::kQuestionsTable).size());
+        });
+    ASSERT_TRUE(outcome.ok()) << outcome.failure.toStdString();
+    EXPECT_EQ(steps, 5);
+    EXPECT_EQ(rowsSeenByStep, QList<int>({1, 2, 3, 4, 5})) << "each row is written before its step runs";
+
+    const auto sourceRows = readTable(folder, bank::kQuizForge5Bank, bank::kQuestionsTable);
+    const auto copied = readTable(folder, bank::kQuizForge6Bank, bank::kQuestionsTable);
+    ASSERT_EQ(copied.size(), sourceRows.size());
+    for (int i = 0; i < copied.size(); ++i) {
+        for (const QString& column : bank::kQuestionColumns) {
+            EXPECT_EQ(copied[i][column], sourceRows[i][column]) << column.toStdString();
+        }
+        EXPECT_EQ(copied[i][QStringLiteral("X")], QString()) << "unlisted columns are not written";
+        EXPECT_EQ(copied[i][QStringLiteral("XX")], QString());
+    }
+}
+
+TEST_F(RowCopyTest, copyingTwiceAppendsEveryRowTwice) {
+    for (int run = 0; run < 2; ++run) {
+        auto chapters = from->SQLSelect(QStringLiteral("SELECT * FROM Chapters"));
+        ASSERT_TRUE(bank::copyRows(*chapters, *to, bank::kChaptersTable, bank::kChapterColumns).ok());
+    }
+    EXPECT_EQ(readColumn(folder, bank::kQuizForge6Bank, bank::kChaptersTable, QStringLiteral("Chapter")),
+              QStringList({QStringLiteral("Kept"), QStringLiteral("Chapter 1"), QStringLiteral("Chapter 2"),
+                           QStringLiteral("Chapter 1"), QStringLiteral("Chapter 2")}));
+}
+
+TEST_F(RowCopyTest, anEmptyResultCopiesNothingAndNeverRunsTheStep) {
+    auto none = from->SQLSelect(QStringLiteral("SELECT * FROM Terms WHERE id = 'none'"));
+    int steps = 0;
+    EXPECT_TRUE(bank::copyRows(*none, *to, bank::kTermsTable, bank::kTermColumns, [&] { ++steps; }).ok());
+    EXPECT_EQ(steps, 0);
+    EXPECT_TRUE(readTable(folder, bank::kQuizForge6Bank, bank::kTermsTable).isEmpty());
+}
+
+TEST_F(RowCopyTest, aRowTheTableRefusesIsSkippedAndTheOthersLand) {
+    ASSERT_FALSE(to->SQLExecute(QStringLiteral("CREATE UNIQUE INDEX oneTermPerId ON Terms (id)")).failed());
+    ASSERT_FALSE(to->SQLExecute(QStringLiteral("INSERT INTO Terms (id, terms) VALUES ('2', 'already there')"))
+                     .failed());
+    auto terms = from->SQLSelect(QStringLiteral("SELECT * FROM Terms"));
+    int steps = 0;
+    EXPECT_TRUE(bank::copyRows(*terms, *to, bank::kTermsTable, bank::kTermColumns, [&] { ++steps; }).ok());
+    EXPECT_EQ(readColumn(folder, bank::kQuizForge6Bank, bank::kTermsTable, QStringLiteral("id")),
+              QStringList({QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")}));
+    EXPECT_EQ(steps, 3) << "the step still runs for every row read";
+}
+
+TEST_F(RowCopyTest, aSourceWithoutAListedColumnIsRefusedBeforeAnyWrite) {
+    auto chapters = from->SQLSelect(QStringLiteral("SELECT Chapter AS Name FROM Chapters"));
+    const bank::Outcome outcome = bank::copyRows(*chapters, *to, bank::kChaptersTable, bank::kChapterColumns);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.failure.contains(QStringLiteral("Chapter")));
+    EXPECT_EQ(readTable(folder, bank::kQuizForge6Bank, bank::kChaptersTable).size(), 1);
+}
+
+TEST_F(RowCopyTest, aCopyThatFailsPartWayInsideATransactionLeavesTheTargetAsItWas) {
+    const QByteArray before = folder.bytes(bank::kQuizForge6Bank);
+    // A bank that fills up part way through: the file may not grow past its present pages.
+    auto pages =
+        to->SQLSelect(QStringLiteral("PRAGMA page_count"))->Field(QStringLiteral("page_count")).StringValue();
+    ASSERT_FALSE(
+        to->SQLExecute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.toInt() + 1)).failed());
+
+    auto questions = from->SQLSelect(QStringLiteral("SELECT * FROM Questions"));
+    bank::Outcome outcome;
+    {
+        db::Transaction transaction(*to);
+        ASSERT_FALSE(to->SQLExecute(QStringLiteral("DELETE FROM Chapters")).failed());
+        for (int i = 0; i < 40 && outcome.ok(); ++i) {
+            questions->MoveFirst();
+            outcome = bank::copyRows(*questions, *to, bank::kQuestionsTable, bank::kQuestionColumns);
+        }
+        if (outcome.ok()) {
+            transaction.commit();
+        }
+    }
+    ASSERT_FALSE(outcome.ok()) << "the bank should have filled up";
+    EXPECT_TRUE(outcome.failure.contains(QStringLiteral("Questions")));
+    EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), before);
+    EXPECT_EQ(readColumn(folder, bank::kQuizForge6Bank, bank::kChaptersTable, QStringLiteral("Chapter")),
+              QStringList{QStringLiteral("Kept")});
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "BankFixtures.h"
+#include "database/Transaction.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+using namespace testing_support;
+
+namespace {
+
+const QString kKey = QStringLiteral("marbleK394");
+
+class TransactionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = dir.filePath(QStringLiteral("bank.sqlite"));
+        writeDatabase(path, kKey,
+                      {QStringLiteral("CREATE TABLE Chapters (Chapter TEXT)"),
+                       QStringLiteral("INSERT INTO Chapters VALUES ('Before')")});
+        database = connect(path, kKey);
+    }
+    void insertChapter(const QString& name) {
+        db::DatabaseRecord record;
+        record.Column(QStringLiteral("Chapter"), name);
+        ASSERT_FALSE(database->InsertRecord(QStringLiteral("Chapters"), record).failed());
+        ASSERT_FALSE(database->Commit().failed()) << "a per-row commit inside a transaction is not an error";
+    }
+    QStringList chapters() {
+        QStringList names;
+        for (const Row& row : readTable(path, kKey, QStringLiteral("Chapters"))) {
+            names << row[QStringLiteral("Chapter")];
+        }
+        return names;
+    }
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<db::SQLiteDatabase> database;
+};
+
+TEST_F(TransactionTest, committedWritesLandTogether) {
+    db::Transaction transaction(*database);
+    ASSERT_FALSE(transaction.beginError().failed());
+    ASSERT_FALSE(database->SQLExecute(QStringLiteral("DELETE FROM Chapters")).failed());
+    insertChapter(QStringLiteral("One"));
+    insertChapter(QStringLiteral("Two"));
+    EXPECT_EQ(chapters(), QStringList{QStringLiteral("Before")}) << "nothing is visible before the commit";
+    ASSERT_FALSE(transaction.commit().failed());
+    EXPECT_EQ(chapters(), QStringList({QStringLiteral("One"), QStringLiteral("Two")}));
+}
+
+TEST_F(TransactionTest, anOperationThatCannotFinishLeavesTheFileAsItWas) {
+    {
+        db::Transaction transaction(*database);
+        ASSERT_FALSE(database->SQLExecute(QStringLiteral("DELETE FROM Chapters")).failed());
+        insertChapter(QStringLiteral("Half"));
+        // the operation stops here without committing
+    }
+    EXPECT_EQ(chapters(), QStringList{QStringLiteral("Before")});
+    insertChapter(QStringLiteral("After"));
+    EXPECT_EQ(chapters(), QStringList({QStringLiteral("Before"), QStringLiteral("After")}))
+        << "the connection writes normally again after the rollback";
+}
+
+TEST_F(TransactionTest, aFileLockedByAnotherConnectionIsFoundBeforeAnyWrite) {
+    db::SQLiteDatabase::setBusyTimeout(50);
+    auto fresh = connect(path, kKey);
+    auto holder = connect(path, kKey);
+    ASSERT_FALSE(holder->SQLExecute(QStringLiteral("BEGIN IMMEDIATE")).failed());
+    {
+        db::Transaction transaction(*fresh);
+        EXPECT_TRUE(transaction.beginError().failed());
+        EXPECT_TRUE(transaction.commit().failed());
+    }
+    holder->SQLExecute(QStringLiteral("ROLLBACK"));
+    db::SQLiteDatabase::setBusyTimeout(5000);
+}
+
+TEST_F(TransactionTest, compactingWorksOnceTheTransactionIsOver) {
+    {
+        db::Transaction transaction(*database);
+        insertChapter(QStringLiteral("One"));
+        EXPECT_TRUE(database->SQLExecute(QStringLiteral("Vacuum;")).failed())
+            << "VACUUM cannot run in a transaction";
+        ASSERT_FALSE(transaction.commit().failed());
+    }
+    EXPECT_FALSE(database->SQLExecute(QStringLiteral("Vacuum;")).failed());
+}
+
+}  // namespace

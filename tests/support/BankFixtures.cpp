@@ -1,0 +1,101 @@
+#include "BankFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace testing_support {
+
+AppFolder::AppFolder() {
+    if (!m_dir.isValid()) {
+        throw std::runtime_error("cannot create a temporary application folder");
+    }
+}
+
+QString AppFolder::bankPath(const bank::BankLocation& bank) const {
+    return QDir(path()).filePath(bank.subFolder + QLatin1Char('/') + bank.fileName);
+}
+
+void AppFolder::writeBank(const bank::BankLocation& bank, const fixtures::BankContent& content) const {
+    QString error;
+    if (!fixtures::writeBank(bankPath(bank), bank.key, content, &error)) {
+        throw std::runtime_error("cannot write fixture bank: " + error.toStdString());
+    }
+}
+
+QByteArray AppFolder::bytes(const bank::BankLocation& bank) const {
+    QFile file(bankPath(bank));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+bool AppFolder::exists(const bank::BankLocation& bank) const {
+    return QFileInfo::exists(bankPath(bank));
+}
+
+std::unique_ptr<db::SQLiteDatabase> connect(const QString& path, const QString& key) {
+    auto database = std::make_unique<db::SQLiteDatabase>();
+    database->DatabaseFile = path;
+    database->EncryptionKey = key;
+    if (!database->Connect()) {
+        throw std::runtime_error("cannot connect to " + path.toStdString() + ": " +
+                                 database->lastError().message.toStdString());
+    }
+    return database;
+}
+
+std::unique_ptr<db::SQLiteDatabase> connect(const AppFolder& folder, const bank::BankLocation& bank) {
+    return connect(folder.bankPath(bank), bank.key);
+}
+
+QList<Row> readTable(const QString& path, const QString& key, const QString& table) {
+    auto database = connect(path, key);
+    auto rows = database->SQLSelect(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+    if (!rows) {
+        throw std::runtime_error("cannot read table " + table.toStdString() + ": " +
+                                 database->lastError().message.toStdString());
+    }
+    QList<Row> result;
+    for (; !rows->Eof(); rows->MoveNext()) {
+        Row row;
+        for (const QString& column : rows->columnNames()) {
+            row.insert(column, rows->Field(column).StringValue());
+        }
+        result.append(row);
+    }
+    return result;
+}
+
+QList<Row> readTable(const AppFolder& folder, const bank::BankLocation& bank, const QString& table) {
+    return readTable(folder.bankPath(bank), bank.key, table);
+}
+
+QStringList readColumn(const AppFolder& folder, const bank::BankLocation& bank, const QString& table,
+                       const QString& column) {
+    QStringList values;
+    for (const Row& row : readTable(folder, bank, table)) {
+        values << row.value(column);
+    }
+    return values;
+}
+
+void writeDatabase(const QString& path, const QString& key, const QStringList& statements) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            throw std::runtime_error("cannot create " + path.toStdString());
+        }
+    }
+    auto database = connect(path, key);
+    for (const QString& statement : statements) {
+        if (db::DatabaseError error = database->SQLExecute(statement)) {
+            throw std::runtime_error(statement.toStdString() + ": " + error.message.toStdString());
+        }
+    }
+}
+
+}  // namespace testing_support
