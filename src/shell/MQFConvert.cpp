@@ -1,0 +1,3 @@
+#include "shell/MQFConvert.h"
+
+MQFConvert::MQFConvert() = default;

@@ -1,0 +1,378 @@
+#include "MainWindowFixture.h"
+#include "fixtures/SampleContent.h"
+#include "framework/Label.h"
+#include "framework/PushButton.h"
+#include "framework/Timer.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+using namespace testing_support;
+
+namespace {
+
+const QString kCompleted = QStringLiteral("Operation Completed!");
+const QString kSourceFailure = QStringLiteral("Cannot open the Source Database MQF5.rsd.  Aborting.");
+const QString kTargetFailure = QStringLiteral("Target Cannot open the Target Database.  Aborting.");
+const QString kNotStarted =
+    QStringLiteral("The conversion cannot be carried out. Both question banks were left as they were.");
+const QString kNotCompleted = QStringLiteral(
+    "The conversion could not be completed. The QuizForge 6.0 question bank was left as it was.");
+
+const QStringList kStatistics = bank::kChapterStatisticsColumns;
+
+// A 5.0 bank of three chapters, seven questions (ids 101 to 107, so that ids the conversion
+// would copy stand out) and four terms, beside an older 6.0 bank with other content.
+class ConversionTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        folder.writeBank(bank::kQuizForge5Bank, fixtures::sampleBank({3, 7, 4}));
+        run(bank::kQuizForge5Bank, {QStringLiteral("UPDATE Questions SET id = id + 100")});
+        folder.writeBank(bank::kQuizForge6Bank,
+                         fixtures::sampleBank({2, 5, 2}, {QStringLiteral("Old A"), QStringLiteral("Old B")}));
+    }
+
+    void TearDown() override {
+        db::SQLiteDatabase::setBusyTimeout(m_busyTimeout);
+        MainWindowTest::TearDown();
+    }
+
+    // Statements run on a bank by another program.
+    void run(const bank::BankLocation& location, const QStringList& statements) const {
+        auto database = connect(folder, location);
+        for (const QString& statement : statements) {
+            ASSERT_FALSE(database->SQLExecute(statement).failed()) << statement.toStdString();
+        }
+    }
+
+    // A bank holding only the tables these statements make.
+    void writeTables(const bank::BankLocation& location, const QStringList& statements) const {
+        writeDatabase(folder.bankPath(location), location.key, statements);
+    }
+
+    // Presses "Copy Database" and dismisses the notice.
+    void pressCopyDatabase(frmContents& window) {
+        services.answer(fw::kOk);
+        click(window.cmdConvert());
+    }
+
+    // Waits for the timer and the conversion: until the button works again or the run quit.
+    bool runEnds(frmContents& window) {
+        return waitUntil([&] { return window.cmdConvert()->isEnabled() || services.quitCount() > 0; });
+    }
+
+    QList<Row> table(const bank::BankLocation& location, const QString& name) const {
+        return readTable(folder, location, name);
+    }
+
+    const int m_busyTimeout = db::SQLiteDatabase::busyTimeout();
+};
+
+TEST_F(ConversionTest, replacesThe60ContentWithThe50ContentAfterTheNoticeAndASecond) {
+    const QByteArray source = folder.bytes(bank::kQuizForge5Bank);
+    frmContents& window = openMainWindow();
+    QElapsedTimer sincePress;
+
+    sincePress.start();
+    pressCopyDatabase(window);
+
+    ASSERT_EQ(services.boxes().size(), 1);
+    const Box notice = services.boxes().first();
+    EXPECT_EQ(notice.buttons, fw::kOkOnly);
+    for (const char* said :
+         {"chapters, questions and terminology", "replaced", "QuizForge 5.0", "statistics"}) {
+        EXPECT_TRUE(notice.text.contains(QString::fromUtf8(said))) << said;
+    }
+    EXPECT_FALSE(window.cmdConvert()->isEnabled());
+    EXPECT_TRUE(window.lblWarning()->isVisible());
+    EXPECT_EQ(window.lblWarning()->Text(), QStringLiteral("WORKING ..."));
+    EXPECT_EQ(window.Timer1()->Mode(), fw::Timer::kModeSingle);
+    EXPECT_EQ(window.Timer1()->Period(), 1000);
+
+    ASSERT_TRUE(runEnds(window));
+    EXPECT_GE(sincePress.elapsed(), 900) << "the conversion waits for the timer";
+
+    EXPECT_EQ(window.lblWarning()->Text(), kCompleted);
+    EXPECT_TRUE(window.lblWarning()->isVisible());
+    EXPECT_TRUE(window.lblQ()->isVisible());
+    EXPECT_TRUE(window.txtCount()->isVisible());
+    EXPECT_EQ(window.txtCount()->Text(), QStringLiteral("7"));
+    EXPECT_EQ(services.boxes().size(), 1) << "the completion is told by the label alone";
+    EXPECT_EQ(services.quitCount(), 0);
+
+    const auto sourceChapters = table(bank::kQuizForge5Bank, bank::kChaptersTable);
+    const auto chapters = table(bank::kQuizForge6Bank, bank::kChaptersTable);
+    ASSERT_EQ(chapters.size(), sourceChapters.size());
+    for (int i = 0; i < chapters.size(); ++i) {
+        EXPECT_EQ(chapters[i]["Chapter"], sourceChapters[i]["Chapter"]);
+        for (const QString& statistic : kStatistics) {
+            EXPECT_EQ(chapters[i][statistic], QString()) << statistic.toStdString();
+        }
+    }
+
+    const auto sourceQuestions = table(bank::kQuizForge5Bank, bank::kQuestionsTable);
+    const auto questions = table(bank::kQuizForge6Bank, bank::kQuestionsTable);
+    ASSERT_EQ(questions.size(), sourceQuestions.size());
+    for (int i = 0; i < questions.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (const QString& column : bank::kQuestionColumns) {
+            EXPECT_EQ(questions[i][column], sourceQuestions[i][column]) << column.toStdString();
+        }
+        EXPECT_EQ(questions[i]["id"], QString::number(i + 1)) << "the table numbers the rows itself";
+        EXPECT_EQ(questions[i]["X"], QString());
+        EXPECT_EQ(questions[i]["XX"], QString());
+    }
+    EXPECT_NE(questions[0]["Remember"], questions[1]["Remember"]) << "the 5.0 study state is kept, not reset";
+
+    EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kTermsTable),
+              table(bank::kQuizForge5Bank, bank::kTermsTable));
+    EXPECT_EQ(folder.bytes(bank::kQuizForge5Bank), source) << "the 5.0 bank is only read";
+}
+
+TEST_F(ConversionTest, aSecondRunGivesTheSameContentAndKeepsSayingCompleted) {
+    frmContents& window = openMainWindow();
+    pressCopyDatabase(window);
+    ASSERT_TRUE(runEnds(window));
+    const QList<QList<Row>> afterFirstRun = {table(bank::kQuizForge6Bank, bank::kChaptersTable),
+                                             table(bank::kQuizForge6Bank, bank::kQuestionsTable),
+                                             table(bank::kQuizForge6Bank, bank::kTermsTable)};
+
+    QStringList labelSeen;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] { labelSeen << window.lblWarning()->Text(); });
+    watcher.start(0);
+    pressCopyDatabase(window);
+
+    EXPECT_FALSE(window.cmdConvert()->isEnabled());
+    EXPECT_EQ(window.lblWarning()->Text(), kCompleted);
+    EXPECT_TRUE(window.lblQ()->isVisible());
+    EXPECT_EQ(window.txtCount()->Text(), QStringLiteral("7")) << "the last run's count until a row is copied";
+    ASSERT_TRUE(runEnds(window));
+    watcher.stop();
+
+    ASSERT_FALSE(labelSeen.isEmpty());
+    EXPECT_EQ(labelSeen.filter(kCompleted).size(), labelSeen.size());
+    EXPECT_EQ(window.txtCount()->Text(), QStringLiteral("7"));
+    const QList<QList<Row>> afterSecondRun = {table(bank::kQuizForge6Bank, bank::kChaptersTable),
+                                              table(bank::kQuizForge6Bank, bank::kQuestionsTable),
+                                              table(bank::kQuizForge6Bank, bank::kTermsTable)};
+    EXPECT_EQ(afterSecondRun, afterFirstRun) << "nothing accumulates";
+    EXPECT_EQ(services.boxes().size(), 2) << "two notices, nothing else";
+}
+
+TEST_F(ConversionTest, a50BankWithoutQuestionsLeavesTheCountEmptyAndEmptiesThe60Questions) {
+    QFile::remove(folder.bankPath(bank::kQuizForge5Bank));
+    folder.writeBank(bank::kQuizForge5Bank, fixtures::sampleBank({2, 0, 3}));
+    frmContents& window = openMainWindow();
+
+    pressCopyDatabase(window);
+    ASSERT_TRUE(runEnds(window));
+
+    EXPECT_EQ(window.lblWarning()->Text(), kCompleted);
+    EXPECT_TRUE(window.lblQ()->isVisible());
+    EXPECT_EQ(window.txtCount()->Text(), QString());
+    EXPECT_TRUE(table(bank::kQuizForge6Bank, bank::kQuestionsTable).isEmpty());
+    EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kChaptersTable).size(), 2);
+    EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kTermsTable).size(), 3);
+}
+
+TEST_F(ConversionTest, rowsThe60TableRefusesAreLeftOutAndTheRestLands) {
+    run(bank::kQuizForge6Bank, {QStringLiteral("CREATE UNIQUE INDEX oneTermPerId ON Terms (id)")});
+    run(bank::kQuizForge5Bank, {QStringLiteral("UPDATE Terms SET id = '1'")});
+    frmContents& window = openMainWindow();
+
+    pressCopyDatabase(window);
+    ASSERT_TRUE(runEnds(window));
+
+    EXPECT_EQ(window.lblWarning()->Text(), kCompleted);
+    EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kTermsTable).size(), 1);
+    EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kQuestionsTable).size(), 7);
+    EXPECT_EQ(services.boxes().size(), 1);
+}
+
+// --- A bank that cannot be opened: its message, then the application quits. ---
+
+struct OpenFailure {
+    const char* name;
+    const bank::BankLocation* unopenable;
+    bool fileMissing;  // else the file is there under another key
+    const QString* message;
+};
+
+void PrintTo(const OpenFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class ConversionOpenFailureTest : public ConversionTest, public ::testing::WithParamInterface<OpenFailure> {};
+
+TEST_P(ConversionOpenFailureTest, showsItsMessageQuitsAndWritesNothing) {
+    const OpenFailure& failure = GetParam();
+    QFile::remove(folder.bankPath(*failure.unopenable));
+    if (!failure.fileMissing) {
+        bank::BankLocation otherKey = *failure.unopenable;
+        otherKey.key = QStringLiteral("someOtherKey1");
+        folder.writeBank(otherKey, fixtures::sampleBank({1, 1, 1}));
+    }
+    const QByteArray source = folder.bytes(bank::kQuizForge5Bank);
+    const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
+    frmContents& window = openMainWindow();
+
+    pressCopyDatabase(window);
+    services.answer(fw::kOk);
+    ASSERT_TRUE(runEnds(window));
+
+    ASSERT_EQ(services.boxes().size(), 2);
+    EXPECT_EQ(services.boxes()[1].text, *failure.message);
+    EXPECT_EQ(services.boxes()[1].buttons, fw::kOkOnly);
+    EXPECT_EQ(services.quitCount(), 1);
+    EXPECT_EQ(services.quitCode(), 0);
+    // No later step ran: nothing written, nothing completed.
+    EXPECT_EQ(folder.bytes(bank::kQuizForge5Bank), source);
+    EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), target);
+    EXPECT_EQ(folder.exists(*failure.unopenable), !failure.fileMissing) << "no file is created";
+    EXPECT_EQ(window.lblWarning()->Text(), QStringLiteral("WORKING ..."));
+    EXPECT_FALSE(window.lblQ()->isVisible());
+    EXPECT_EQ(window.txtCount()->Text(), QString());
+    if (failure.unopenable == &bank::kQuizForge5Bank) {
+        EXPECT_EQ(window.Target, nullptr) << "the 6.0 bank is not even opened";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachBank, ConversionOpenFailureTest,
+    ::testing::Values(OpenFailure{"missing50", &bank::kQuizForge5Bank, true, &kSourceFailure},
+                      OpenFailure{"otherKey50", &bank::kQuizForge5Bank, false, &kSourceFailure},
+                      OpenFailure{"missing60", &bank::kQuizForge6Bank, true, &kTargetFailure},
+                      OpenFailure{"otherKey60", &bank::kQuizForge6Bank, false, &kTargetFailure}),
+    [](const ::testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
+
+// --- A bank without a table or column the conversion needs: refused before anything is written. ---
+
+struct MissingPart {
+    const char* name;
+    const bank::BankLocation* bank;
+    QStringList tables;  // the tables the damaged bank is made of
+    const char* named;   // what the message names as missing
+};
+
+QStringList tablesWithout(const QString& table) {
+    QStringList tables = {fixtures::chaptersTableSql(), fixtures::questionsTableSql(),
+                          fixtures::termsTableSql()};
+    tables.removeIf(
+        [&](const QString& sql) { return sql.startsWith(QStringLiteral("CREATE TABLE ") + table + ' '); });
+    return tables;
+}
+
+QStringList tablesWithColumnLeftOut(const QString& column) {
+    QStringList tables = {fixtures::chaptersTableSql(), fixtures::questionsTableSql(),
+                          fixtures::termsTableSql()};
+    for (QString& sql : tables) {
+        sql.replace(QStringLiteral(", %1 TEXT").arg(column), QString());
+    }
+    return tables;
+}
+
+void PrintTo(const MissingPart& missing, std::ostream* out) {
+    *out << missing.name;
+}
+
+class ConversionRefusalTest : public ConversionTest, public ::testing::WithParamInterface<MissingPart> {};
+
+TEST_P(ConversionRefusalTest, tellsWhatIsMissingAndLeavesBothBanksAsTheyWere) {
+    const MissingPart& missing = GetParam();
+    QFile::remove(folder.bankPath(*missing.bank));
+    writeTables(*missing.bank, missing.tables);
+    const QByteArray source = folder.bytes(bank::kQuizForge5Bank);
+    const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
+    frmContents& window = openMainWindow();
+
+    pressCopyDatabase(window);
+    services.answer(fw::kOk);
+    ASSERT_TRUE(runEnds(window));
+
+    ASSERT_EQ(services.boxes().size(), 2);
+    const QString message = services.boxes()[1].text;
+    EXPECT_TRUE(message.startsWith(kNotStarted)) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(missing.named))) << message.toStdString();
+    EXPECT_EQ(services.quitCount(), 0);
+    EXPECT_EQ(folder.bytes(bank::kQuizForge5Bank), source);
+    EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), target);
+    EXPECT_TRUE(window.cmdConvert()->isEnabled());
+    EXPECT_FALSE(window.lblWarning()->isVisible());
+    EXPECT_NE(window.lblWarning()->Text(), kCompleted);
+    EXPECT_FALSE(window.lblQ()->isVisible());
+
+    // The button works again: the next press shows the notice.
+    pressCopyDatabase(window);
+    EXPECT_EQ(services.boxes().size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachMissingPart, ConversionRefusalTest,
+    ::testing::Values(
+        MissingPart{"no50Questions", &bank::kQuizForge5Bank, tablesWithout("Questions"),
+                    "no table Questions"},
+        MissingPart{"no50Memo", &bank::kQuizForge5Bank, tablesWithColumnLeftOut("Memo"), "no column Memo"},
+        MissingPart{"no60Terms", &bank::kQuizForge6Bank, tablesWithout("Terms"), "no table Terms"},
+        MissingPart{"no60Correct", &bank::kQuizForge6Bank, tablesWithColumnLeftOut("Correct"),
+                    "no column Correct"},
+        MissingPart{"no60XX", &bank::kQuizForge6Bank, tablesWithColumnLeftOut("XX"), "no column XX"}),
+    [](const ::testing::TestParamInfo<MissingPart>& info) { return std::string(info.param.name); });
+
+// --- A failure while writing: rolled back, reported, never "completed". ---
+
+TEST_F(ConversionTest, aLockedBankIsReportedAndLeftAsItWas) {
+    db::SQLiteDatabase::setBusyTimeout(150);
+    auto otherProgram = connect(folder, bank::kQuizForge6Bank);
+    ASSERT_FALSE(otherProgram->SQLExecute(QStringLiteral("BEGIN IMMEDIATE")).failed());
+    const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
+    frmContents& window = openMainWindow();
+
+    pressCopyDatabase(window);
+    services.answer(fw::kOk);
+    ASSERT_TRUE(runEnds(window));
+
+    ASSERT_EQ(services.boxes().size(), 2);
+    EXPECT_TRUE(services.boxes()[1].text.startsWith(kNotCompleted)) << services.boxes()[1].text.toStdString();
+    EXPECT_TRUE(services.boxes()[1].text.contains(QStringLiteral("locked")))
+        << services.boxes()[1].text.toStdString();
+    EXPECT_EQ(services.quitCount(), 0);
+    EXPECT_FALSE(window.lblWarning()->isVisible());
+    EXPECT_NE(window.lblWarning()->Text(), kCompleted);
+    EXPECT_FALSE(window.lblQ()->isVisible());
+    EXPECT_TRUE(window.cmdConvert()->isEnabled());
+    ASSERT_FALSE(otherProgram->SQLExecute(QStringLiteral("ROLLBACK")).failed());
+    EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), target);
+}
+
+TEST_F(ConversionTest, aFailureAfterTheQuestionsRollsEverythingBack) {
+    frmContents& window = openMainWindow();
+    pressCopyDatabase(window);
+    ASSERT_TRUE(runEnds(window));
+    ASSERT_EQ(window.lblWarning()->Text(), kCompleted);
+    // The terms can no longer be written: their trigger needs a table the bank lacks.
+    run(bank::kQuizForge6Bank, {QStringLiteral("CREATE TRIGGER termsNeedAnArchive AFTER INSERT ON Terms "
+                                               "BEGIN INSERT INTO TermsArchive VALUES (NEW.id); END")});
+    run(bank::kQuizForge5Bank, {QStringLiteral("UPDATE Questions SET Memo = 'changed'")});
+    const QByteArray source = folder.bytes(bank::kQuizForge5Bank);
+    const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
+
+    pressCopyDatabase(window);
+    services.answer(fw::kOk);
+    ASSERT_TRUE(runEnds(window));
+
+    ASSERT_EQ(services.boxes().size(), 3);
+    EXPECT_TRUE(services.boxes()[2].text.startsWith(kNotCompleted)) << services.boxes()[2].text.toStdString();
+    EXPECT_TRUE(services.boxes()[2].text.contains(QStringLiteral("Terms")))
+        << services.boxes()[2].text.toStdString();
+    EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), target) << "chapters and questions were rolled back too";
+    EXPECT_EQ(folder.bytes(bank::kQuizForge5Bank), source);
+    EXPECT_FALSE(window.lblWarning()->isVisible())
+        << "a failed run does not stand under the last run's completion";
+    EXPECT_NE(window.lblWarning()->Text(), kCompleted);
+    EXPECT_EQ(window.txtCount()->Text(), QStringLiteral("7")) << "the count of the run that landed";
+    EXPECT_TRUE(window.cmdConvert()->isEnabled());
+    EXPECT_EQ(services.quitCount(), 0);
+}
+
+}  // namespace
