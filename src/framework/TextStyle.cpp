@@ -7,6 +7,9 @@ namespace fw {
 
 void applySystemFont() {
     QFont font = QApplication::font();
+    // The layouts were drawn for a system font of Helvetica's widths; Liberation Sans has them, so
+    // texts such as "Operation Completed!" fit their labels. Fontconfig falls back when it is missing.
+    font.setFamily(QStringLiteral("Liberation Sans"));
     font.setPixelSize(kSystemFontPixelSize);
     QApplication::setFont(font);
 }

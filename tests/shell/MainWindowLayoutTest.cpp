@@ -6,6 +6,7 @@
 #include "shell/ProductPicture.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QRect>
 
 using namespace testing_support;
@@ -118,6 +119,23 @@ TEST_F(MainWindowTest, everyLabelHasItsStoredLook) {
         EXPECT_EQ(label->autoFillBackground(), !expected.transparent);
         EXPECT_EQ(label->isVisibleTo(&window), expected.visible);
         EXPECT_TRUE(label->isEnabled());
+    }
+}
+
+TEST_F(MainWindowTest, everyTextTheWindowShowsFitsItsLabel) {
+    frmContents& window = openMainWindow();
+    // The texts the labels take later count too: the completion notice and a five-digit count.
+    const std::pair<fw::Label*, QString> shown[] = {
+        {window.cmdAllData(), window.cmdAllData()->Text()},
+        {window.cmdAllData5(), window.cmdAllData5()->Text()},
+        {window.cmdAllData6(), window.cmdAllData6()->Text()},
+        {window.lblWarning(), window.lblWarning()->Text()},
+        {window.lblWarning(), QStringLiteral("Operation Completed!")},
+        {window.lblQ(), window.lblQ()->Text()},
+        {window.txtCount(), QStringLiteral("20000")}};
+    for (const auto& [label, text] : shown) {
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(text), label->width())
+            << label->objectName().toStdString() << ": " << text.toStdString();
     }
 }
 
