@@ -1,23 +1,19 @@
 #include "bank/BankOperations.h"
 
+#include "database/RowInserter.h"
 #include "framework/Framework.h"
 
 namespace bank {
 
 Outcome copyRows(db::RecordSet& rows, db::SQLiteDatabase& target, const QString& table,
                  const QStringList& columns, const std::function<void()>& perRow) {
-    for (const QString& column : columns) {
-        if (!rows.hasColumn(column)) {
-            return Outcome::failed(
-                QStringLiteral("The rows to copy into %1 have no column %2.").arg(table, column));
-        }
+    db::RowInserter inserter(target, table, columns, rows);
+    if (inserter.error()) {
+        return Outcome::failed(
+            QStringLiteral("Rows could not be written into %1: %2.").arg(table, inserter.error().message));
     }
     while (!rows.Eof()) {
-        db::DatabaseRecord record;
-        for (const QString& column : columns) {
-            record.Column(column, rows.Field(column).StringValue());
-        }
-        const db::DatabaseError error = target.InsertRecord(table, record);
+        const db::DatabaseError error = inserter.insertCurrentRow();
         if (error && !error.isConstraint()) {
             return Outcome::failed(
                 QStringLiteral("A row could not be written into %1: %2.").arg(table, error.message));

@@ -12,6 +12,7 @@ Connection::~Connection() {
 }
 
 void Connection::finalizeCachedStatements() {
+    m_lastInsert = nullptr;
     for (sqlite3_stmt* statement : std::as_const(m_inserts)) {
         sqlite3_finalize(statement);
     }
@@ -20,8 +21,14 @@ void Connection::finalizeCachedStatements() {
 
 sqlite3_stmt* Connection::insertStatement(const QString& table, const QStringList& columns,
                                           DatabaseError& error) {
+    if (m_lastInsert && table == m_lastTable && columns == m_lastColumns) {
+        return m_lastInsert;
+    }
     const QString key = table + QChar(0x1f) + columns.join(QChar(0x1f));
     if (sqlite3_stmt* cached = m_inserts.value(key)) {
+        m_lastTable = table;
+        m_lastColumns = columns;
+        m_lastInsert = cached;
         return cached;
     }
     QStringList names;
@@ -44,6 +51,9 @@ sqlite3_stmt* Connection::insertStatement(const QString& table, const QStringLis
         return nullptr;
     }
     m_inserts.insert(key, statement);
+    m_lastTable = table;
+    m_lastColumns = columns;
+    m_lastInsert = statement;
     return statement;
 }
 

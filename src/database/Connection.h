@@ -30,6 +30,11 @@ public:
 private:
     sqlite3* m_handle;
     QHash<QString, sqlite3_stmt*> m_inserts;
+    // A copy inserts into one table with one column list row after row: the last statement used
+    // is found without building its key.
+    QString m_lastTable;
+    QStringList m_lastColumns;
+    sqlite3_stmt* m_lastInsert = nullptr;
 };
 
 }  // namespace db::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -12,10 +13,11 @@ public:
     // Sets (or replaces) the text of one column.
     void Column(const QString& name, const QString& value);
 
-    const std::vector<std::pair<QString, QString>>& columns() const { return m_columns; }
+    // Each column's name and its text in UTF-8, in the order they were first set.
+    const std::vector<std::pair<QString, QByteArray>>& columns() const { return m_columns; }
 
 private:
-    std::vector<std::pair<QString, QString>> m_columns;
+    std::vector<std::pair<QString, QByteArray>> m_columns;
 };
 
 }  // namespace db

@@ -5,24 +5,75 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace db {
 
 QString DatabaseCursorField::StringValue() const {
     if (m_column < 0 || m_rows->Eof()) {
         return {};
     }
-    return QString::fromUtf8(m_rows->cell(m_column).text);
+    const RecordSet::Cell& value = m_rows->cell(m_column);
+    return QString::fromUtf8(value.bytes, value.length);
 }
 
 void DatabaseCursorField::setStringValue(const QString& value) {
     if (m_column < 0 || m_rows->Eof()) {
         return;
     }
-    RecordSet::Cell& target = m_rows->cell(m_column);
-    target = {SQLITE_TEXT, value.toUtf8(), 0, 0};
+    const QByteArray utf8 = value.toUtf8();
+    m_rows->cell(m_column) = m_rows->storedValue(SQLITE_TEXT, utf8.constData(), int(utf8.size()));
     if (m_rows->m_editing) {
         m_rows->m_changed[size_t(m_column)] = true;
     }
+}
+
+namespace {
+constexpr size_t kTextBlockSize = 1 << 20;
+}
+
+RecordSet::Cell RecordSet::storedValue(int type, const char* bytes, int length) {
+    Cell value;
+    value.type = type;
+    value.length = length;
+    if (length <= 0) {
+        value.bytes = "";
+        return value;
+    }
+    const size_t size = size_t(length);
+    if (m_blocks.empty() || m_blockUsed + size > m_blockSize) {
+        m_blockSize = std::max(kTextBlockSize, size);
+        m_blocks.push_back(std::make_unique<char[]>(m_blockSize));
+        m_blockUsed = 0;
+    }
+    char* target = m_blocks.back().get() + m_blockUsed;
+    std::memcpy(target, bytes, size);
+    m_blockUsed += size;
+    value.bytes = target;
+    return value;
+}
+
+void RecordSet::appendRow(sqlite3_stmt* statement) {
+    const int width = int(m_names.size());
+    for (int column = 0; column < width; ++column) {
+        const int type = sqlite3_column_type(statement, column);
+        if (type == SQLITE_NULL) {
+            m_cells.push_back(storedValue(type, nullptr, 0));
+            continue;
+        }
+        const char* bytes = type == SQLITE_BLOB
+                                ? static_cast<const char*>(sqlite3_column_blob(statement, column))
+                                : reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        Cell value = storedValue(type, bytes, sqlite3_column_bytes(statement, column));
+        if (type == SQLITE_INTEGER) {
+            value.integer = sqlite3_column_int64(statement, column);
+        } else if (type == SQLITE_FLOAT) {
+            value.real = sqlite3_column_double(statement, column);
+        }
+        m_cells.push_back(value);
+    }
+    ++m_rowCount;
 }
 
 void RecordSet::MoveNext() {
@@ -60,9 +111,7 @@ void RecordSet::Edit() {
     m_changed.assign(width, false);
 }
 
-namespace {
-
-void bindCell(sqlite3_stmt* statement, int index, const RecordSet::Cell& cell) {
+void RecordSet::bind(sqlite3_stmt* statement, int index, const Cell& cell) {
     switch (cell.type) {
         case SQLITE_INTEGER:
             sqlite3_bind_int64(statement, index, cell.integer);
@@ -71,19 +120,15 @@ void bindCell(sqlite3_stmt* statement, int index, const RecordSet::Cell& cell) {
             sqlite3_bind_double(statement, index, cell.real);
             break;
         case SQLITE_BLOB:
-            sqlite3_bind_blob(statement, index, cell.text.constData(), int(cell.text.size()),
-                              SQLITE_TRANSIENT);
+            sqlite3_bind_blob(statement, index, cell.bytes, cell.length, SQLITE_TRANSIENT);
             break;
         case SQLITE_NULL:
             sqlite3_bind_null(statement, index);
             break;
         default:
-            sqlite3_bind_text(statement, index, cell.text.constData(), int(cell.text.size()),
-                              SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, index, cell.bytes, cell.length, SQLITE_TRANSIENT);
     }
 }
-
-}  // namespace
 
 DatabaseError RecordSet::Update() {
     if (!m_editing || Eof()) {
@@ -117,10 +162,10 @@ DatabaseError RecordSet::Update() {
     }
     int parameter = 1;
     for (int column : changedColumns) {
-        bindCell(statement.handle(), parameter++, cell(column));
+        bind(statement.handle(), parameter++, cell(column));
     }
     for (const Cell& original : m_originalRow) {
-        bindCell(statement.handle(), parameter++, original);
+        bind(statement.handle(), parameter++, original);
     }
     DatabaseError error = statement.runToEnd();
     if (!error && sqlite3_changes(m_connection->handle()) == 0) {

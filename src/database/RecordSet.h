@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+struct sqlite3_stmt;
+
 namespace db {
 
 namespace detail {
@@ -51,26 +53,40 @@ public:
     void Edit();
     DatabaseError Update();
 
-    struct Cell {
-        int type = 0;  // SQLite's fundamental type of the value read
-        QByteArray text;
-        qint64 integer = 0;
-        double real = 0;
-    };
-
 private:
     friend class SQLiteDatabase;
     friend class DatabaseCursorField;
-    RecordSet() = default;
+    friend class RowInserter;
 
+    // One value. Its bytes lie in the result's text blocks, so a value costs no allocation of its own.
+    struct Cell {
+        const char* bytes = nullptr;
+        int length = 0;
+        int type = 0;  // SQLite's fundamental type of the value read
+        union {
+            qint64 integer = 0;
+            double real;
+        };
+    };
+
+    RecordSet() = default;
+    // Reads every column of the row the statement stands on.
+    void appendRow(sqlite3_stmt* statement);
+    Cell storedValue(int type, const char* bytes, int length);
     int columnIndex(const QString& name) const;
     Cell& cell(int column) { return m_cells[m_current * m_names.size() + size_t(column)]; }
+    static void bind(sqlite3_stmt* statement, int index, const Cell& cell);
 
     std::shared_ptr<detail::Connection> m_connection;
     QString m_table;            // the one table every column came from, or empty
     QStringList m_names;        // column names as the result gives them
     QStringList m_originNames;  // the table's own column names, for writing back
     std::vector<Cell> m_cells;  // row after row
+    // The bytes of every value, in blocks that never move once written, so a large result grows
+    // without copying what it already holds.
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_blockUsed = 0;
+    size_t m_blockSize = 0;
     size_t m_rowCount = 0;
     size_t m_current = 0;
     bool m_editing = false;

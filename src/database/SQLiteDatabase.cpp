@@ -40,29 +40,6 @@ std::shared_ptr<detail::Connection> openExisting(const QString& path, const QStr
     return error ? nullptr : connection;
 }
 
-RecordSet::Cell readCell(sqlite3_stmt* statement, int column) {
-    RecordSet::Cell cell;
-    cell.type = sqlite3_column_type(statement, column);
-    switch (cell.type) {
-        case SQLITE_INTEGER:
-            cell.integer = sqlite3_column_int64(statement, column);
-            break;
-        case SQLITE_FLOAT:
-            cell.real = sqlite3_column_double(statement, column);
-            break;
-        case SQLITE_BLOB:
-            cell.text = QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                                   sqlite3_column_bytes(statement, column));
-            return cell;
-        case SQLITE_NULL:
-            return cell;
-        default:
-            break;
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    cell.text = QByteArray(text, sqlite3_column_bytes(statement, column));
-    return cell;
-}
 }  // namespace
 
 SQLiteDatabase::SQLiteDatabase() = default;
@@ -125,10 +102,7 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const Q
     }
     int code;
     while ((code = sqlite3_step(handle)) == SQLITE_ROW) {
-        for (int i = 0; i < width; ++i) {
-            rows->m_cells.push_back(readCell(handle, i));
-        }
-        ++rows->m_rowCount;
+        rows->appendRow(handle);
     }
     m_lastError = detail::errorOf(m_connection->handle(), code);
     if (m_lastError) {
@@ -164,15 +138,16 @@ DatabaseError SQLiteDatabase::InsertRecord(const QString& table, const DatabaseR
     if (!insert) {
         return error;
     }
+    // The record outlives the step, so SQLite may read its texts where they are. Every parameter is
+    // bound anew for each row, so no binding of an earlier row is left behind.
     int index = 1;
     for (const auto& column : record.columns()) {
-        const QByteArray utf8 = column.second.toUtf8();
-        sqlite3_bind_text(insert, index++, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, index++, column.second.constData(), int(column.second.size()),
+                          SQLITE_STATIC);
     }
     int code = sqlite3_step(insert);
     error = detail::errorOf(m_connection->handle(), code);
     sqlite3_reset(insert);
-    sqlite3_clear_bindings(insert);
     return error;
 }
 

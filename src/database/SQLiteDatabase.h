@@ -53,6 +53,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class RowInserter;
     DatabaseError notConnected() const;
     DatabaseError exportWithKey(const QString& key);
 

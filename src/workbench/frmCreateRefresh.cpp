@@ -59,6 +59,7 @@ bool openWorkbenchBank(std::unique_ptr<db::SQLiteDatabase>& property, const bank
 // told the bank could not be read and the application was asked to quit.
 bool showRowCount(std::unique_ptr<db::RecordSet>& rows, db::SQLiteDatabase& bank,
                   const bank::BankLocation& location, const QString& select, fw::TextField* field) {
+    rows.reset();  // the old result goes before the new one is read: a large bank is not held twice
     rows = bank.SQLSelect(select);
     if (!rows) {
         abortWorkbench(QStringLiteral("The question bank %1 could not be read: %2\n\nThe application ends.")
