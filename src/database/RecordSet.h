@@ -45,7 +45,6 @@ public:
     int RecordCount() const { return int(m_rowCount); }
 
     DatabaseCursorField Field(const QString& name);
-    bool hasColumn(const QString& name) const { return columnIndex(name) >= 0; }
     const QStringList& columnNames() const { return m_names; }
 
     // Edit opens the current row for change; Update writes the changed fields back to the row of
