@@ -15,7 +15,8 @@ class SQLiteDatabase;
 
 // Inserts rows of a result set into a table, writing only the listed columns, each row as one
 // insert, with one prepared statement reused and the values bound where the result holds them: a
-// row copy costs little more than SQLite's own work.
+// row copy costs little more than SQLite's own work. It lives for one copy: the result set and the
+// target must outlive it, and the target is not re-keyed meanwhile.
 class RowInserter {
 public:
     RowInserter(SQLiteDatabase& target, const QString& table, const QStringList& columns, RecordSet& rows);
