@@ -29,14 +29,10 @@ namespace {
 const QString kConversionFolder = QStringLiteral("conversion");
 const QString kRefreshFolder = QStringLiteral("refresh");
 
-QString bankPathIn(const QString& folder, const bank::BankLocation& bank) {
-    return folder + QLatin1Char('/') + bank.subFolder + QLatin1Char('/') + bank.fileName;
-}
-
 void writeOne(const QString& folder, const bank::BankLocation& bank, const fixtures::BankContent& content) {
     QString error;
-    if (!fixtures::writeBank(bankPathIn(folder, bank), bank.key, content, &error)) {
-        throw std::runtime_error(("cannot write " + bankPathIn(folder, bank) + ": " + error).toStdString());
+    if (!fixtures::writeBank(bank.pathIn(folder), bank.key, content, &error)) {
+        throw std::runtime_error(("cannot write " + bank.pathIn(folder) + ": " + error).toStdString());
     }
 }
 
@@ -73,7 +69,7 @@ void prepareRun(const QString& templates, RunKind kind, const QString& runFolder
 
 QString checkConvertedBank(const QString& applicationFolder, const fixtures::SampleSize& size) {
     try {
-        rawsql::Connection converted(bankPathIn(applicationFolder, bank::kQuizForge6Bank).toStdString(),
+        rawsql::Connection converted(bank::kQuizForge6Bank.pathIn(applicationFolder).toStdString(),
                                      bank::kQuizForge6Bank.key.toStdString());
         const struct {
             const char* what;

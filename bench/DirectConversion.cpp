@@ -11,7 +11,7 @@ namespace bench {
 namespace {
 
 std::string pathOf(const std::string& applicationFolder, const bank::BankLocation& bank) {
-    return applicationFolder + '/' + bank.subFolder.toStdString() + '/' + bank.fileName.toStdString();
+    return bank.pathIn(QString::fromStdString(applicationFolder)).toStdString();
 }
 
 // Appends every row of `table` in the source to the same table of the target, writing the listed

@@ -11,7 +11,7 @@ namespace bench {
 namespace {
 
 std::string pathOf(const std::string& applicationFolder, const bank::BankLocation& bank) {
-    return applicationFolder + '/' + bank.subFolder.toStdString() + '/' + bank.fileName.toStdString();
+    return bank.pathIn(QString::fromStdString(applicationFolder)).toStdString();
 }
 
 // Steps through the whole result, fetching every value as text as the workbench does, and gives

@@ -5,7 +5,7 @@
 namespace bank {
 
 QString bankPath(const BankLocation& bank) {
-    return fw::GetFolderItem(QString()).Child(bank.subFolder).Child(bank.fileName).path();
+    return bank.pathIn(fw::GetFolderItem(QString()).path());
 }
 
 bool openQuestionBank(std::unique_ptr<db::SQLiteDatabase>& property, const BankLocation& bank,

@@ -53,6 +53,16 @@ Outcome requireColumns(db::SQLiteDatabase& bank, const BankLocation& location, c
     return Outcome::success();
 }
 
+Outcome requireTables(db::SQLiteDatabase& bank, const BankLocation& location,
+                      const QList<TableColumns>& tables) {
+    for (const TableColumns& required : tables) {
+        if (Outcome outcome = requireColumns(bank, location, required.table, required.columns); !outcome) {
+            return outcome;
+        }
+    }
+    return Outcome::success();
+}
+
 bool confirm(const QString& question) {
     return fw::MsgBox(question, fw::kYesNoQuestion, QString()) == fw::kYes;
 }

@@ -27,6 +27,14 @@ Outcome resetStudyStatistics(db::SQLiteDatabase& bank);
 Outcome requireColumns(db::SQLiteDatabase& bank, const BankLocation& location, const QString& table,
                        const QStringList& columns);
 
+struct TableColumns {
+    QString table;
+    QStringList columns;
+};
+// The same for several tables, in order; the first one missing is reported.
+Outcome requireTables(db::SQLiteDatabase& bank, const BankLocation& location,
+                      const QList<TableColumns>& tables);
+
 // The Yes/No question the workbench asks before it copies or deletes; true only for Yes.
 bool confirm(const QString& question);
 

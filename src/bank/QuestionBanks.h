@@ -13,6 +13,10 @@ struct BankLocation {
 
     // How messages name the bank: "QuizForge 6.0/MQF6.sqlite".
     QString displayName() const { return subFolder + QLatin1Char('/') + fileName; }
+    // The bank's file below an application folder, whether it exists or not.
+    QString pathIn(const QString& applicationFolder) const {
+        return applicationFolder + QLatin1Char('/') + displayName();
+    }
 };
 
 // The 5.0 bank of the earlier product generation: only ever read.

@@ -79,30 +79,20 @@ void frmContents::Timer1_Action() {
 }
 
 bank::Outcome frmContents::checkBanksBeforeWriting() {
-    const QStringList written6Questions =
-        bank::kQuestionColumns + QStringList{QStringLiteral("X"), QStringLiteral("XX")};
-    const QStringList written6Chapters = bank::kChapterColumns + bank::kChapterStatisticsColumns;
-    const struct {
-        db::SQLiteDatabase& database;
-        const bank::BankLocation& location;
-        const QString& table;
-        QStringList columns;
-    } requirements[] = {
-        {*Source, bank::kQuizForge5Bank, bank::kChaptersTable, bank::kChapterColumns},
-        {*Source, bank::kQuizForge5Bank, bank::kQuestionsTable, bank::kQuestionColumns},
-        {*Source, bank::kQuizForge5Bank, bank::kTermsTable, bank::kTermColumns},
-        {*Target, bank::kQuizForge6Bank, bank::kChaptersTable, written6Chapters},
-        {*Target, bank::kQuizForge6Bank, bank::kQuestionsTable, written6Questions},
-        {*Target, bank::kQuizForge6Bank, bank::kTermsTable, bank::kTermColumns},
-    };
-    for (const auto& requirement : requirements) {
-        const bank::Outcome outcome = bank::requireColumns(requirement.database, requirement.location,
-                                                           requirement.table, requirement.columns);
-        if (!outcome) {
-            return outcome;
-        }
+    const bank::Outcome source = bank::requireTables(*Source, bank::kQuizForge5Bank,
+                                                     {{bank::kChaptersTable, bank::kChapterColumns},
+                                                      {bank::kQuestionsTable, bank::kQuestionColumns},
+                                                      {bank::kTermsTable, bank::kTermColumns}});
+    if (!source) {
+        return source;
     }
-    return bank::Outcome::success();
+    // The 6.0 bank must also hold the study state the statistics reset writes.
+    return bank::requireTables(
+        *Target, bank::kQuizForge6Bank,
+        {{bank::kChaptersTable, bank::kChapterColumns + bank::kChapterStatisticsColumns},
+         {bank::kQuestionsTable,
+          bank::kQuestionColumns + QStringList{QStringLiteral("X"), QStringLiteral("XX")}},
+         {bank::kTermsTable, bank::kTermColumns}});
 }
 
 bank::Outcome frmContents::convertInOneTransaction() {

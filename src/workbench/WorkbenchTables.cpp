@@ -6,15 +6,9 @@ namespace workbench {
 
 bank::Outcome requireWorkbenchTables(db::SQLiteDatabase& bank, const bank::BankLocation& location) {
     const QString chapter = QStringLiteral("Chapter");
-    if (bank::Outcome chapters = bank::requireColumns(bank, location, bank::kChaptersTable, {chapter});
-        !chapters) {
-        return chapters;
-    }
-    if (bank::Outcome questions = bank::requireColumns(bank, location, bank::kQuestionsTable, {chapter});
-        !questions) {
-        return questions;
-    }
-    return bank::requireColumns(bank, location, bank::kTermsTable, {});
+    return bank::requireTables(
+        bank, location,
+        {{bank::kChaptersTable, {chapter}}, {bank::kQuestionsTable, {chapter}}, {bank::kTermsTable, {}}});
 }
 
 }  // namespace workbench

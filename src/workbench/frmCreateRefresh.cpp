@@ -166,9 +166,7 @@ void frmCreate::GetSize() {
     }
     // A compaction that fails leaves the file as it was; the size shown is then simply its size.
     Target->SQLExecute(QStringLiteral("Vacuum;"));
-    const fw::FolderItem file =
-        fw::GetFolderItem(QString()).Child(bank::kTabletBank.subFolder).Child(bank::kTabletBank.fileName);
-    txtSize()->setText(workbench::fileSizeText(file.Length()));
+    txtSize()->setText(workbench::fileSizeText(fw::FolderItem(bank::bankPath(bank::kTabletBank)).Length()));
 }
 
 void frmCreate::List1_Change() {

@@ -14,7 +14,7 @@ AppFolder::AppFolder() {
 }
 
 QString AppFolder::bankPath(const bank::BankLocation& bank) const {
-    return QDir(path()).filePath(bank.subFolder + QLatin1Char('/') + bank.fileName);
+    return bank.pathIn(path());
 }
 
 void AppFolder::writeBank(const bank::BankLocation& bank, const fixtures::BankContent& content) const {
