@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config clang-format fonts-liberation2
   qt6-base-dev qt6-declarative-dev qt6-speech-dev qt6-speech-flite-plugin
   libsqlcipher-dev sqlcipher
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev
 )
 
 missing=()

@@ -1,24 +1,16 @@
 #include "bank/BankOpening.h"
 
-#include "framework/Framework.h"
-
 namespace bank {
 
-QString bankPath(const BankLocation& bank) {
-    return bank.pathIn(fw::GetFolderItem(QString()).path());
-}
-
-bool openQuestionBank(std::unique_ptr<db::SQLiteDatabase>& property, const BankLocation& bank,
-                      const QString& failureMessage) {
+OpenResult openQuestionBank(std::unique_ptr<db::SQLiteDatabase>& property, const BankLocation& bank,
+                            const QString& applicationFolder) {
     property = std::make_unique<db::SQLiteDatabase>();
-    property->DatabaseFile = bankPath(bank);
+    property->DatabaseFile = bank.pathIn(applicationFolder);
     property->EncryptionKey = bank.key;
     if (property->Connect()) {
-        return true;
+        return OpenResult::Opened;
     }
-    fw::MsgBox(failureMessage);
-    fw::Quit(0);
-    return false;
+    return property->lastError().isBusy() ? OpenResult::InUse : OpenResult::CannotOpen;
 }
 
 }  // namespace bank

@@ -7,13 +7,17 @@
 
 namespace bank {
 
-// The bank's file below the application folder, whether it exists or not.
-QString bankPath(const BankLocation& bank);
+enum class OpenResult {
+    Opened,
+    // The file is fine but another program holds it locked: closing that program helps.
+    InUse,
+    // Missing, not a question bank, or encrypted with another key.
+    CannotOpen,
+};
 
-// Opens the bank into the caller's property (a new connection replaces the one held before).
-// When it cannot be opened the user sees failureMessage, the application quits, and this returns
-// false: the caller's handler must go no further.
-bool openQuestionBank(std::unique_ptr<db::SQLiteDatabase>& property, const BankLocation& bank,
-                      const QString& failureMessage);
+// Opens the bank below the application folder into the caller's property (a new connection
+// replaces the one held before). Never creates a file.
+OpenResult openQuestionBank(std::unique_ptr<db::SQLiteDatabase>& property, const BankLocation& bank,
+                            const QString& applicationFolder);
 
 }  // namespace bank

@@ -6,18 +6,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // The operations every window applies alike to its own connections. None of them opens a
-// transaction: the window wraps its whole user operation in one (db::Transaction), so that the
+// transaction: the window runs its whole user operation in one (runInOneTransaction), so that the
 // operation either lands as a whole or leaves the file as it was.
 namespace bank {
-
-// Appends every row from the current one to the end of `rows` to the target table, writing only
-// the listed columns, each row as one insert, then runs perRow. A row the table refuses through
-// one of its constraints is skipped and the copy goes on; any other failure stops the copy.
-Outcome copyRows(db::RecordSet& rows, db::SQLiteDatabase& target, const QString& table,
-                 const QStringList& columns, const std::function<void()>& perRow = {});
 
 // Clears the study statistics of every question and chapter present in the bank.
 Outcome resetStudyStatistics(db::SQLiteDatabase& bank);
@@ -34,9 +27,6 @@ struct TableColumns {
 // The same for several tables, in order; the first one missing is reported.
 Outcome requireTables(db::SQLiteDatabase& bank, const BankLocation& location,
                       const QList<TableColumns>& tables);
-
-// The Yes/No question the workbench asks before it copies or deletes; true only for Yes.
-bool confirm(const QString& question);
 
 // A count as the windows show it: its digits, no separators ("0" for none).
 QString countText(qint64 count);

@@ -1,25 +1,25 @@
 #pragma once
 
+#include "bank/RefusedRows.h"
+
 #include <QString>
 
 namespace bank {
 
-// The result of a shared operation that writes: either it worked, or `failure` says in the
-// user's words what failed. The caller tells the user; the operation itself shows nothing.
+// The result of an operation that writes a question bank: it worked, or `failure` says in the
+// user's words what failed. Either way `refused` tells the rows a table turned away on the way.
+// The caller tells the user; the operation itself shows nothing.
 struct Outcome {
     QString failure;
+    RefusedRows refused;
 
     bool ok() const { return failure.isEmpty(); }
-    explicit operator bool() const { return ok(); }
+    bool failed() const { return !ok(); }
 
     static Outcome success() { return {}; }
-    static Outcome failed(const QString& what) {
-        return {what.isEmpty() ? QStringLiteral("unknown error") : what};
+    static Outcome failedBecause(const QString& what) {
+        return {what.isEmpty() ? QStringLiteral("unknown error") : what, {}};
     }
 };
-
-// Shows the user that an operation did not happen: `what` names the operation and what became of
-// the file, the outcome says why.
-void reportFailure(const QString& what, const Outcome& outcome);
 
 }  // namespace bank

@@ -46,7 +46,7 @@ sqlite3_stmt* Connection::insertStatement(const QString& table, const QStringLis
     sqlite3_stmt* statement = nullptr;
     int code = sqlite3_prepare_v2(m_handle, utf8.constData(), int(utf8.size()), &statement, nullptr);
     error = errorOf(m_handle, code);
-    if (error) {
+    if (error.failed()) {
         sqlite3_finalize(statement);
         return nullptr;
     }

@@ -11,9 +11,11 @@ struct DatabaseError {
     QString message;
 
     bool failed() const { return code != 0; }
-    explicit operator bool() const { return failed(); }
-    // A row refused by a NOT NULL, UNIQUE, CHECK or similar constraint of the table.
-    bool isConstraint() const;
+    // A row the table refuses: a NOT NULL, UNIQUE, CHECK or similar constraint, a trigger that
+    // raises ABORT, or a value an INTEGER PRIMARY KEY cannot take.
+    bool isRowRefused() const;
+    // Another connection held the file locked longer than the busy timeout.
+    bool isBusy() const;
 };
 
 }  // namespace db

@@ -157,7 +157,7 @@ DatabaseError RecordSet::Update() {
         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = (SELECT rowid FROM %1 WHERE %3 LIMIT 1)")
             .arg(table, assignments.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND ")));
     detail::Statement statement(m_connection->handle(), sql);
-    if (statement.prepareError()) {
+    if (statement.prepareError().failed()) {
         return statement.prepareError();
     }
     int parameter = 1;
@@ -168,7 +168,7 @@ DatabaseError RecordSet::Update() {
         bind(statement.handle(), parameter++, original);
     }
     DatabaseError error = statement.runToEnd();
-    if (!error && sqlite3_changes(m_connection->handle()) == 0) {
+    if (!error.failed() && sqlite3_changes(m_connection->handle()) == 0) {
         error = {SQLITE_NOTFOUND, QStringLiteral("the row was changed or removed by someone else")};
     }
     return error;

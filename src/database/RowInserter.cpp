@@ -28,7 +28,7 @@ RowInserter::RowInserter(SQLiteDatabase& target, const QString& table, const QSt
 }
 
 DatabaseError RowInserter::insertCurrentRow() {
-    if (m_error) {
+    if (m_error.failed()) {
         return m_error;
     }
     if (m_rows.Eof()) {

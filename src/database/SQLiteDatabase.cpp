@@ -29,15 +29,15 @@ std::shared_ptr<detail::Connection> openExisting(const QString& path, const QStr
     int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     auto connection = std::make_shared<detail::Connection>(handle);  // closes the handle on failure too
     error = detail::errorOf(handle, code);
-    if (!error) {
+    if (!error.failed()) {
         error = keyConnection(handle, key);
     }
-    if (!error) {
+    if (!error.failed()) {
         sqlite3_busy_timeout(handle, g_busyTimeoutMs);
         detail::Statement probe(handle, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        error = probe.prepareError() ? probe.prepareError() : probe.runToEnd();
+        error = probe.prepareError().failed() ? probe.prepareError() : probe.runToEnd();
     }
-    return error ? nullptr : connection;
+    return error.failed() ? nullptr : connection;
 }
 
 }  // namespace
@@ -45,12 +45,16 @@ std::shared_ptr<detail::Connection> openExisting(const QString& path, const QStr
 SQLiteDatabase::SQLiteDatabase() = default;
 SQLiteDatabase::~SQLiteDatabase() = default;
 
-void SQLiteDatabase::setBusyTimeout(int milliseconds) {
+int SQLiteDatabase::busyTimeout() {
+    return g_busyTimeoutMs;
+}
+
+ScopedBusyTimeout::ScopedBusyTimeout(int milliseconds) : m_previous(g_busyTimeoutMs) {
     g_busyTimeoutMs = milliseconds;
 }
 
-int SQLiteDatabase::busyTimeout() {
-    return g_busyTimeoutMs;
+ScopedBusyTimeout::~ScopedBusyTimeout() {
+    g_busyTimeoutMs = m_previous;
 }
 
 DatabaseError SQLiteDatabase::notConnected() const {
@@ -75,8 +79,8 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const Q
         return nullptr;
     }
     detail::Statement statement(m_connection->handle(), sql);
-    m_lastError = statement.prepareError() ? statement.prepareError() : statement.bindTexts(values);
-    if (m_lastError) {
+    m_lastError = statement.prepareError().failed() ? statement.prepareError() : statement.bindTexts(values);
+    if (m_lastError.failed()) {
         return nullptr;
     }
     sqlite3_stmt* handle = statement.handle();
@@ -105,7 +109,7 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const Q
         rows->appendRow(handle);
     }
     m_lastError = detail::errorOf(m_connection->handle(), code);
-    if (m_lastError) {
+    if (m_lastError.failed()) {
         return nullptr;
     }
     return rows;
@@ -116,10 +120,10 @@ DatabaseError SQLiteDatabase::SQLExecute(const QString& sql, const QStringList& 
         return notConnected();
     }
     detail::Statement statement(m_connection->handle(), sql);
-    if (statement.prepareError()) {
+    if (statement.prepareError().failed()) {
         return statement.prepareError();
     }
-    if (DatabaseError error = statement.bindTexts(values)) {
+    if (DatabaseError error = statement.bindTexts(values); error.failed()) {
         return error;
     }
     return statement.runToEnd();
@@ -162,7 +166,7 @@ QStringList SQLiteDatabase::columnsOf(const QString& table) {
     }
     detail::Statement statement(m_connection->handle(),
                                 QStringLiteral("PRAGMA table_info(%1)").arg(detail::quotedIdentifier(table)));
-    if (statement.prepareError()) {
+    if (statement.prepareError().failed()) {
         return columns;
     }
     while (sqlite3_step(statement.handle()) == SQLITE_ROW) {
@@ -185,7 +189,7 @@ DatabaseError SQLiteDatabase::Encrypt(const QString& key) {
         DatabaseError error =
             detail::errorOf(m_connection->handle(),
                             sqlite3_rekey(m_connection->handle(), utf8.constData(), int(utf8.size())));
-        if (!error) {
+        if (!error.failed()) {
             EncryptionKey = key;
         }
         return error;
@@ -211,10 +215,12 @@ DatabaseError SQLiteDatabase::exportWithKey(const QString& key) {
         return error;
     };
     if (DatabaseError error =
-            SQLExecute(QStringLiteral("ATTACH DATABASE ?1 AS rekeyed KEY ?2"), {exported, key})) {
+            SQLExecute(QStringLiteral("ATTACH DATABASE ?1 AS rekeyed KEY ?2"), {exported, key});
+        error.failed()) {
         return fail(error);
     }
-    if (DatabaseError error = SQLExecute(QStringLiteral("SELECT sqlcipher_export('rekeyed')"))) {
+    if (DatabaseError error = SQLExecute(QStringLiteral("SELECT sqlcipher_export('rekeyed')"));
+        error.failed()) {
         return fail(error);
     }
     auto version = SQLSelect(QStringLiteral("PRAGMA main.user_version"));
@@ -222,10 +228,11 @@ DatabaseError SQLiteDatabase::exportWithKey(const QString& key) {
                                     ? version->Field(QStringLiteral("user_version")).StringValue()
                                     : QStringLiteral("0");
     if (DatabaseError error =
-            SQLExecute(QStringLiteral("PRAGMA rekeyed.user_version = %1").arg(userVersion.toLongLong()))) {
+            SQLExecute(QStringLiteral("PRAGMA rekeyed.user_version = %1").arg(userVersion.toLongLong()));
+        error.failed()) {
         return fail(error);
     }
-    if (DatabaseError error = SQLExecute(QStringLiteral("DETACH DATABASE rekeyed"))) {
+    if (DatabaseError error = SQLExecute(QStringLiteral("DETACH DATABASE rekeyed")); error.failed()) {
         QFile::remove(exported);
         return error;
     }

@@ -47,8 +47,8 @@ public:
     // The columns of a table, empty when the file has no such table.
     QStringList columnsOf(const QString& table);
 
-    // How long a statement waits for another connection's lock before it gives up.
-    static void setBusyTimeout(int milliseconds);
+    // How long a statement of a connection opened from now on waits for another connection's lock
+    // before it gives up (ScopedBusyTimeout changes it for a while).
     static int busyTimeout();
 
 private:
@@ -60,6 +60,19 @@ private:
     std::shared_ptr<detail::Connection> m_connection;
     DatabaseError m_lastError;
     int m_openTransactions = 0;
+};
+
+// Changes the busy timeout of the connections opened while it lives, and restores the one before
+// when it goes, also when a test fails half way.
+class ScopedBusyTimeout {
+public:
+    explicit ScopedBusyTimeout(int milliseconds);
+    ~ScopedBusyTimeout();
+    ScopedBusyTimeout(const ScopedBusyTimeout&) = delete;
+    ScopedBusyTimeout& operator=(const ScopedBusyTimeout&) = delete;
+
+private:
+    int m_previous;
 };
 
 }  // namespace db

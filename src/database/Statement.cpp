@@ -4,8 +4,12 @@
 
 namespace db {
 
-bool DatabaseError::isConstraint() const {
-    return (code & 0xff) == SQLITE_CONSTRAINT;
+bool DatabaseError::isRowRefused() const {
+    return (code & 0xff) == SQLITE_CONSTRAINT || (code & 0xff) == SQLITE_MISMATCH;
+}
+
+bool DatabaseError::isBusy() const {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
 
 namespace detail {
@@ -30,11 +34,11 @@ Statement::Statement(sqlite3* connection, const QString& sql) : m_connection(con
     const char* tail = nullptr;
     int code = sqlite3_prepare_v2(connection, utf8.constData(), int(utf8.size()), &m_statement, &tail);
     m_error = errorOf(connection, code);
-    if (!m_error && !m_statement) {
+    if (!m_error.failed() && !m_statement) {
         m_error = {SQLITE_MISUSE, QStringLiteral("empty statement")};
     }
     // One statement per call: a second one in the text would otherwise be dropped unseen.
-    if (!m_error && tail && QByteArray(tail).trimmed().replace(";", "").size() > 0) {
+    if (!m_error.failed() && tail && QByteArray(tail).trimmed().replace(";", "").size() > 0) {
         m_error = {SQLITE_MISUSE, QStringLiteral("more than one statement in one call")};
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/Outcome.h"
+
 #include "database/RecordSet.h"
 #include "database/SQLiteDatabase.h"
 #include "framework/Window.h"

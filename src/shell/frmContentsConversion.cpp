@@ -1,15 +1,14 @@
 // The conversion of the 5.0 question bank into the 6.0 question bank, run from the main window.
 
-#include "bank/BankOpening.h"
 #include "bank/BankOperations.h"
-#include "database/Transaction.h"
+#include "bank/OneTransaction.h"
+#include "bank/TableCopy.h"
+#include "bankui/BankBoxes.h"
 #include "framework/Framework.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
 #include "framework/Timer.h"
 #include "shell/frmContents.h"
-
-#include <functional>
 
 namespace {
 
@@ -29,22 +28,6 @@ const QString kNotStarted =
 const QString kNotCompleted = QStringLiteral(
     "The conversion could not be completed. The QuizForge 6.0 question bank was left as it was.");
 
-bank::Outcome failedWrite(const QString& what, const db::DatabaseError& error) {
-    return bank::Outcome::failed(QStringLiteral("%1: %2.").arg(what, error.message));
-}
-
-// Selects every row of the 5.0 bank's table and appends it to the same table of the 6.0 bank.
-bank::Outcome copyTable(frmContents& window, const QString& table, const QStringList& columns,
-                        const std::function<void()>& perRow = {}) {
-    window.rs = window.Source->SQLSelect(QStringLiteral("SELECT * FROM %1").arg(table));
-    if (!window.rs) {
-        return failedWrite(
-            QStringLiteral("The %1 of the QuizForge 5.0 question bank could not be read").arg(table),
-            window.Source->lastError());
-    }
-    return bank::copyRows(*window.rs, *window.Target, table, columns, perRow);
-}
-
 }  // namespace
 
 void frmContents::cmdConvert_Action() {
@@ -56,19 +39,25 @@ void frmContents::cmdConvert_Action() {
 
 void frmContents::Timer1_Action() {
     const QString countBeforeRun = txtCount()->Text();
-    if (!bank::openQuestionBank(Source, bank::kQuizForge5Bank, kSourceOpenFailure)) {
-        return;
+    for (const auto& [property, location, failureMessage] :
+         {std::tuple{&Source, &bank::kQuizForge5Bank, &kSourceOpenFailure},
+          std::tuple{&Target, &bank::kQuizForge6Bank, &kTargetOpenFailure}}) {
+        const bank::OpenResult opened = bankui::openBank(*property, *location, *failureMessage);
+        if (opened == bank::OpenResult::InUse) {
+            endFailedRun(countBeforeRun);
+        }
+        if (opened != bank::OpenResult::Opened) {
+            return;
+        }
     }
-    if (!bank::openQuestionBank(Target, bank::kQuizForge6Bank, kTargetOpenFailure)) {
-        return;
-    }
-    if (const bank::Outcome missing = checkBanksBeforeWriting(); !missing) {
-        bank::reportFailure(kNotStarted, missing);
+    if (const bank::Outcome missing = checkBanksBeforeWriting(); missing.failed()) {
+        bankui::reportFailure(kNotStarted, missing);
         endFailedRun(countBeforeRun);
         return;
     }
-    if (const bank::Outcome outcome = convertInOneTransaction(); !outcome) {
-        bank::reportFailure(kNotCompleted, outcome);
+    const bank::Outcome outcome = convertInOneTransaction();
+    if (outcome.failed()) {
+        bankui::reportFailure(kNotCompleted, outcome);
         endFailedRun(countBeforeRun);
         return;
     }
@@ -76,6 +65,7 @@ void frmContents::Timer1_Action() {
     cmdConvert()->setEnabled(true);
     lblQ()->setVisible(true);
     txtCount()->setVisible(true);
+    bankui::reportRefusedRows(outcome, bank::kQuizForge6Bank);
 }
 
 bank::Outcome frmContents::checkBanksBeforeWriting() {
@@ -83,7 +73,7 @@ bank::Outcome frmContents::checkBanksBeforeWriting() {
                                                      {{bank::kChaptersTable, bank::kChapterColumns},
                                                       {bank::kQuestionsTable, bank::kQuestionColumns},
                                                       {bank::kTermsTable, bank::kTermColumns}});
-    if (!source) {
+    if (source.failed()) {
         return source;
     }
     // The 6.0 bank must also hold the study state the statistics reset writes.
@@ -96,43 +86,27 @@ bank::Outcome frmContents::checkBanksBeforeWriting() {
 }
 
 bank::Outcome frmContents::convertInOneTransaction() {
+    // The count shows the questions that landed, one by one as they do.
     int count = 0;
-    db::Transaction transaction(*Target);
-    if (transaction.beginError()) {
-        return failedWrite(QStringLiteral("The QuizForge 6.0 question bank could not be opened for writing"),
-                           transaction.beginError());
-    }
-    for (const QString& table : {bank::kChaptersTable, bank::kQuestionsTable, bank::kTermsTable}) {
-        if (const db::DatabaseError error =
-                Target->SQLExecute(QStringLiteral("DELETE FROM %1;").arg(table))) {
-            return failedWrite(
-                QStringLiteral("The %1 of the QuizForge 6.0 question bank could not be emptied").arg(table),
-                error);
-        }
-    }
-    if (bank::Outcome outcome = copyTable(*this, bank::kChaptersTable, bank::kChapterColumns); !outcome) {
-        return outcome;
-    }
-    // Cleared while the question table is still empty: the copied questions keep their own state.
-    if (bank::Outcome outcome = bank::resetStudyStatistics(*Target); !outcome) {
-        return outcome;
-    }
     const auto showCount = [&] {
         ++count;
         txtCount()->setText(bank::countText(count));
         fw::keepPainted();
     };
-    if (bank::Outcome outcome = copyTable(*this, bank::kQuestionsTable, bank::kQuestionColumns, showCount);
-        !outcome) {
-        return outcome;
-    }
-    if (bank::Outcome outcome = copyTable(*this, bank::kTermsTable, bank::kTermColumns); !outcome) {
-        return outcome;
-    }
-    if (const db::DatabaseError error = transaction.commit()) {
-        return failedWrite(QStringLiteral("The QuizForge 6.0 question bank could not be saved"), error);
-    }
-    return bank::Outcome::success();
+    const auto copyFrom50 = [&](const QString& table, const QStringList& columns,
+                                const std::function<void()>& perRow = {}) {
+        return [=, this] { return bank::copyTable({*Source, *Target, table, columns, rs, {}, {}, perRow}); };
+    };
+    return bank::runInOneTransaction(
+        *Target, bank::kQuizForge6Bank,
+        {[&] { return bank::execute(*Target, QStringLiteral("DELETE FROM Chapters;")); },
+         [&] { return bank::execute(*Target, QStringLiteral("DELETE FROM Questions;")); },
+         [&] { return bank::execute(*Target, QStringLiteral("DELETE FROM Terms;")); },
+         copyFrom50(bank::kChaptersTable, bank::kChapterColumns),
+         // Cleared while the question table is still empty: the copied questions keep their own state.
+         [&] { return bank::resetStudyStatistics(*Target); },
+         copyFrom50(bank::kQuestionsTable, bank::kQuestionColumns, showCount),
+         copyFrom50(bank::kTermsTable, bank::kTermColumns)});
 }
 
 void frmContents::endFailedRun(const QString& countBeforeRun) {

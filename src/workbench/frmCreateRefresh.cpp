@@ -1,8 +1,8 @@
 #include "workbench/frmCreate.h"
 
-#include "bank/BankOpening.h"
 #include "bank/BankOperations.h"
 #include "bank/QuestionBanks.h"
+#include "bankui/BankBoxes.h"
 #include "framework/Framework.h"
 #include "framework/Listbox.h"
 #include "framework/TextField.h"
@@ -38,14 +38,19 @@ void abortWorkbench(const QString& message) {
 }
 
 // Opens the bank into the property; false once the user was told it cannot be opened, or lacks
-// what the workbench reads, and the application was asked to quit.
-bool openWorkbenchBank(std::unique_ptr<db::SQLiteDatabase>& property, const bank::BankLocation& location,
-                       const QString& failureMessage) {
-    if (!bank::openQuestionBank(property, location, failureMessage)) {
+// what the workbench reads, and the application was asked to quit, or that another program holds
+// it, and the workbench closes.
+bool openWorkbenchBank(frmCreate& window, std::unique_ptr<db::SQLiteDatabase>& property,
+                       const bank::BankLocation& location, const QString& failureMessage) {
+    const bank::OpenResult opened = bankui::openBank(property, location, failureMessage);
+    if (opened == bank::OpenResult::InUse) {
+        window.Close();
+    }
+    if (opened != bank::OpenResult::Opened) {
         return false;
     }
     const bank::Outcome tables = workbench::requireWorkbenchTables(*property, location);
-    if (!tables) {
+    if (tables.failed()) {
         abortWorkbench(
             tables.failure +
             QStringLiteral("\n\nThe workbench cannot work on this question bank. Nothing was written, "
@@ -119,7 +124,7 @@ void showChosenChapter(fw::Listbox* list, fw::TextField* nameField, db::SQLiteDa
 }  // namespace
 
 void frmCreate::Event_Open() {
-    if (!openWorkbenchBank(Source, bank::kQuizForge6Bank, kSourceOpenFailure)) {
+    if (!openWorkbenchBank(*this, Source, bank::kQuizForge6Bank, kSourceOpenFailure)) {
         return;
     }
     const BankView source{bank::kQuizForge6Bank, txtSourceQuestions(), txtSourceChapters(), txtSourceTerms(),
@@ -127,7 +132,7 @@ void frmCreate::Event_Open() {
     if (!showBank(*Source, rs, source, ListFill::IntoEmptyList)) {
         return;
     }
-    if (!openWorkbenchBank(Target, bank::kTabletBank, kTargetOpenFailure)) {
+    if (!openWorkbenchBank(*this, Target, bank::kTabletBank, kTargetOpenFailure)) {
         return;
     }
     GetSize();
@@ -137,7 +142,7 @@ void frmCreate::Event_Open() {
 }
 
 void frmCreate::ReloadData() {
-    if (!openWorkbenchBank(Source, bank::kQuizForge6Bank, kSourceReloadFailure)) {
+    if (!openWorkbenchBank(*this, Source, bank::kQuizForge6Bank, kSourceReloadFailure)) {
         return;
     }
     const BankView source{bank::kQuizForge6Bank, txtSourceQuestions(), txtSourceChapters(), txtSourceTerms(),
@@ -149,7 +154,7 @@ void frmCreate::ReloadData() {
                       txtCountSource())) {
         return;
     }
-    if (!openWorkbenchBank(Target, bank::kTabletBank, kTargetReloadFailure)) {
+    if (!openWorkbenchBank(*this, Target, bank::kTabletBank, kTargetReloadFailure)) {
         return;
     }
     const BankView target{bank::kTabletBank, txtTargetQuestions(), txtTargetChapters(), txtTargetTerms(),
@@ -166,7 +171,7 @@ void frmCreate::GetSize() {
     }
     // A compaction that fails leaves the file as it was; the size shown is then simply its size.
     Target->SQLExecute(QStringLiteral("Vacuum;"));
-    txtSize()->setText(workbench::fileSizeText(fw::FolderItem(bank::bankPath(bank::kTabletBank)).Length()));
+    txtSize()->setText(workbench::fileSizeText(fw::FolderItem(bankui::bankPath(bank::kTabletBank)).Length()));
 }
 
 void frmCreate::List1_Change() {

@@ -1,5 +1,5 @@
 #include "BankFixtures.h"
-#include "bank/BankOperations.h"
+#include "bank/TableCopy.h"
 #include "database/Transaction.h"
 
 #include <gtest/gtest.h>
@@ -75,10 +75,16 @@ TEST_F(RowCopyTest, aRowTheTableRefusesIsSkippedAndTheOthersLand) {
                      .failed());
     auto terms = from->SQLSelect(QStringLiteral("SELECT * FROM Terms"));
     int steps = 0;
-    EXPECT_TRUE(bank::copyRows(*terms, *to, bank::kTermsTable, bank::kTermColumns, [&] { ++steps; }).ok());
+    const bank::Outcome outcome =
+        bank::copyRows(*terms, *to, bank::kTermsTable, bank::kTermColumns, [&] { ++steps; });
+    EXPECT_TRUE(outcome.ok());
     EXPECT_EQ(readColumn(folder, bank::kQuizForge6Bank, bank::kTermsTable, QStringLiteral("id")),
               QStringList({QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")}));
-    EXPECT_EQ(steps, 3) << "the step still runs for every row read";
+    EXPECT_EQ(steps, 2) << "the step runs for the rows that landed";
+    EXPECT_EQ(outcome.refused.count(bank::kTermsTable), 1);
+    EXPECT_EQ(outcome.refused.total(), 1);
+    EXPECT_TRUE(outcome.refused.firstReason().contains(QStringLiteral("UNIQUE")))
+        << outcome.refused.firstReason();
 }
 
 TEST_F(RowCopyTest, aSourceWithoutAListedColumnIsRefusedBeforeAnyWrite) {

@@ -1,5 +1,4 @@
 #include "BankFixtures.h"
-#include "ScriptedServices.h"
 #include "bank/BankOperations.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +13,6 @@ TEST(CountTextTest, isTheDigitsWithoutSeparators) {
     for (const auto& [count, text] : cases) {
         EXPECT_EQ(bank::countText(count), QString::fromLatin1(text)) << count;
     }
-}
-
-TEST(ConfirmationTest, onlyYesProceeds) {
-    AppFolder folder;
-    ScriptedServices services(folder.path());
-    services.answer(fw::kYes);
-    services.answer(fw::kNo);
-    EXPECT_TRUE(bank::confirm(QStringLiteral("Do you really wnt to copy?")));
-    EXPECT_FALSE(bank::confirm(QStringLiteral("Delete?")));
-    ASSERT_EQ(services.boxes().size(), 2);
-    EXPECT_EQ(services.boxes()[0].text, QStringLiteral("Do you really wnt to copy?"));
-    EXPECT_EQ(services.boxes()[0].buttons, 36);
-    EXPECT_EQ(services.boxes()[0].title, QString());
 }
 
 TEST(RequireColumnsTest, namesTheMissingTableOrColumn) {
@@ -48,16 +34,6 @@ TEST(RequireColumnsTest, namesTheMissingTableOrColumn) {
     EXPECT_EQ(noColumn.failure,
               QStringLiteral(
                   "The table Chapters of the question bank QuizForge 5.0/MQF5.rsd has no column Level."));
-}
-
-TEST(ReportFailureTest, showsWhatFailedInOneOkBox) {
-    AppFolder folder;
-    ScriptedServices services(folder.path());
-    services.answer(fw::kOk);
-    bank::reportFailure(QStringLiteral("The copy did not happen."),
-                        bank::Outcome::failed(QStringLiteral("database is locked")));
-    ASSERT_EQ(services.boxes().size(), 1);
-    EXPECT_EQ(services.boxes()[0].text, QStringLiteral("The copy did not happen.\n\ndatabase is locked"));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(RecordSetTest, boundNamesAreComparedAsWholeTextsAndNeverChangeTheStatemen
 }
 
 TEST_F(RecordSetTest, aKeptResultHoldsNoLockWhileAnotherConnectionWritesAndCompacts) {
-    db::SQLiteDatabase::setBusyTimeout(100);
+    const db::ScopedBusyTimeout shortWait(100);
     auto kept = database->SQLSelect(QStringLiteral("SELECT * FROM Chapters"));
     ASSERT_NE(kept, nullptr);
     kept->MoveNext();  // a cursor in the middle of its rows
@@ -107,7 +107,6 @@ TEST_F(RecordSetTest, aKeptResultHoldsNoLockWhileAnotherConnectionWritesAndCompa
     EXPECT_EQ(kept->Field(QStringLiteral("Chapter")).StringValue(), QStringLiteral("Pilot's Guide"));
     EXPECT_EQ(kept->RecordCount(), 3) << "the result is what was read when the query ran";
     EXPECT_EQ(readTable(path, kKey, QStringLiteral("Chapters")).size(), 2);
-    db::SQLiteDatabase::setBusyTimeout(5000);
 }
 
 TEST_F(RecordSetTest, editAndUpdateWriteTheCurrentRowBack) {

@@ -62,7 +62,7 @@ TEST_F(TransactionTest, anOperationThatCannotFinishLeavesTheFileAsItWas) {
 }
 
 TEST_F(TransactionTest, aFileLockedByAnotherConnectionIsFoundBeforeAnyWrite) {
-    db::SQLiteDatabase::setBusyTimeout(50);
+    const db::ScopedBusyTimeout shortWait(50);
     auto fresh = connect(path, kKey);
     auto holder = connect(path, kKey);
     ASSERT_FALSE(holder->SQLExecute(QStringLiteral("BEGIN IMMEDIATE")).failed());
@@ -72,7 +72,6 @@ TEST_F(TransactionTest, aFileLockedByAnotherConnectionIsFoundBeforeAnyWrite) {
         EXPECT_TRUE(transaction.commit().failed());
     }
     holder->SQLExecute(QStringLiteral("ROLLBACK"));
-    db::SQLiteDatabase::setBusyTimeout(5000);
 }
 
 TEST_F(TransactionTest, compactingWorksOnceTheTransactionIsOver) {

@@ -48,13 +48,13 @@ TEST_F(WriteTest, insertReportsWhatTheTableRefuses) {
     ASSERT_FALSE(database->InsertRecord(QStringLiteral("Terms"), term).failed());
     const db::DatabaseError duplicate = database->InsertRecord(QStringLiteral("Terms"), term);
     EXPECT_TRUE(duplicate.failed());
-    EXPECT_TRUE(duplicate.isConstraint());
+    EXPECT_TRUE(duplicate.isRowRefused());
 
     db::DatabaseRecord unknownColumn;
     unknownColumn.Column(QStringLiteral("Teach"), QStringLiteral("x"));
     const db::DatabaseError missing = database->InsertRecord(QStringLiteral("Questions"), unknownColumn);
     EXPECT_TRUE(missing.failed());
-    EXPECT_FALSE(missing.isConstraint());
+    EXPECT_FALSE(missing.isRowRefused());
     EXPECT_TRUE(database->InsertRecord(QStringLiteral("Nowhere"), term).failed());
 }
 
@@ -72,7 +72,7 @@ TEST_F(WriteTest, executeRunsOneStatementWithBoundTexts) {
 }
 
 TEST_F(WriteTest, aWriteWaitsBrieflyForAnotherConnectionsLock) {
-    db::SQLiteDatabase::setBusyTimeout(3000);
+    const db::ScopedBusyTimeout shortWait(3000);
     auto holder = connect(path, kKey);
     ASSERT_FALSE(holder->SQLExecute(QStringLiteral("BEGIN IMMEDIATE")).failed());
     std::thread release([&] {
@@ -85,18 +85,16 @@ TEST_F(WriteTest, aWriteWaitsBrieflyForAnotherConnectionsLock) {
     release.join();
     EXPECT_FALSE(error.failed()) << error.message.toStdString();
     EXPECT_GE(waited, std::chrono::milliseconds(100));
-    db::SQLiteDatabase::setBusyTimeout(5000);
 }
 
 TEST_F(WriteTest, aLockHeldPastTheTimeoutIsReportedAsBusy) {
-    db::SQLiteDatabase::setBusyTimeout(50);
+    const db::ScopedBusyTimeout shortWait(50);
     auto fresh = connect(path, kKey);  // takes the short timeout
     auto holder = connect(path, kKey);
     ASSERT_FALSE(holder->SQLExecute(QStringLiteral("BEGIN IMMEDIATE")).failed());
     const db::DatabaseError error = fresh->SQLExecute(QStringLiteral("DELETE FROM Terms"));
     EXPECT_EQ(error.code & 0xff, SQLITE_BUSY);
     holder->SQLExecute(QStringLiteral("ROLLBACK"));
-    db::SQLiteDatabase::setBusyTimeout(5000);
 }
 
 }  // namespace

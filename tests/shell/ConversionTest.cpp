@@ -32,11 +32,6 @@ protected:
                          fixtures::sampleBank({2, 5, 2}, {QStringLiteral("Old A"), QStringLiteral("Old B")}));
     }
 
-    void TearDown() override {
-        db::SQLiteDatabase::setBusyTimeout(m_busyTimeout);
-        MainWindowTest::TearDown();
-    }
-
     // Statements run on a bank by another program.
     void run(const bank::BankLocation& location, const QStringList& statements) const {
         auto database = connect(folder, location);
@@ -64,8 +59,6 @@ protected:
     QList<Row> table(const bank::BankLocation& location, const QString& name) const {
         return readTable(folder, location, name);
     }
-
-    const int m_busyTimeout = db::SQLiteDatabase::busyTimeout();
 };
 
 TEST_F(ConversionTest, replacesThe60ContentWithThe50ContentAfterTheNoticeAndASecond) {
@@ -176,19 +169,99 @@ TEST_F(ConversionTest, a50BankWithoutQuestionsLeavesTheCountEmptyAndEmptiesThe60
     EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kTermsTable).size(), 3);
 }
 
-TEST_F(ConversionTest, rowsThe60TableRefusesAreLeftOutAndTheRestLands) {
-    run(bank::kQuizForge6Bank, {QStringLiteral("CREATE UNIQUE INDEX oneTermPerId ON Terms (id)")});
-    run(bank::kQuizForge5Bank, {QStringLiteral("UPDATE Terms SET id = '1'")});
+// --- Rows the 6.0 bank refuses through its own rules: left out, the rest lands, the user is told. ---
+
+struct Refusal {
+    const char* name;
+    QStringList tables60;  // the 6.0 bank's tables, with the rule that refuses rows
+    QStringList change50;  // what makes some 5.0 rows break that rule
+    QString table;         // the table that refuses
+    int refused;
+    const char* reason;  // part of the first reason the bank gives
+    int questionsLanded;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+QStringList tablesWithQuestionRule(const QString& rule) {
+    QStringList tables = {fixtures::chaptersTableSql(), fixtures::questionsTableSql(),
+                          fixtures::termsTableSql()};
+    tables[1].insert(tables[1].lastIndexOf(QLatin1Char(')')), QStringLiteral(", ") + rule);
+    return tables;
+}
+
+const QStringList kPlainTables = {fixtures::chaptersTableSql(), fixtures::questionsTableSql(),
+                                  fixtures::termsTableSql()};
+
+class ConversionRefusedRowsTest : public ConversionTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(ConversionRefusedRowsTest, leavesOutTheRefusedRowsAndSaysHowManyOfWhichTableAndWhy) {
+    const Refusal& refusal = GetParam();
+    QFile::remove(folder.bankPath(bank::kQuizForge6Bank));
+    writeTables(bank::kQuizForge6Bank, refusal.tables60);
+    run(bank::kQuizForge5Bank, refusal.change50);
+    const int rows50 = int(table(bank::kQuizForge5Bank, refusal.table).size());
     frmContents& window = openMainWindow();
 
     pressCopyDatabase(window);
+    services.answer(fw::kOk);
     ASSERT_TRUE(runEnds(window));
 
-    EXPECT_EQ(window.lblWarning()->Text(), kCompleted);
-    EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kTermsTable).size(), 1);
-    EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kQuestionsTable).size(), 7);
-    EXPECT_EQ(services.boxes().size(), 1);
+    EXPECT_EQ(window.lblWarning()->Text(), kCompleted) << "the rest of the conversion landed";
+    EXPECT_EQ(table(bank::kQuizForge6Bank, refusal.table).size(), rows50 - refusal.refused);
+    EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kQuestionsTable).size(), refusal.questionsLanded);
+    EXPECT_EQ(window.txtCount()->Text(), QString::number(refusal.questionsLanded))
+        << "the count never claims more questions than landed";
+    ASSERT_EQ(services.boxes().size(), 2);
+    const QString told = services.boxes()[1].text;
+    EXPECT_EQ(services.boxes()[1].buttons, fw::kOkOnly);
+    const QString counted = refusal.refused == 1
+                                ? QStringLiteral("1 row of %1").arg(refusal.table)
+                                : QStringLiteral("%1 rows of %2").arg(refusal.refused).arg(refusal.table);
+    EXPECT_TRUE(told.contains(counted)) << told;
+    EXPECT_TRUE(told.contains(QString::fromUtf8(refusal.reason))) << told;
+    EXPECT_EQ(services.quitCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRule, ConversionRefusedRowsTest,
+    ::testing::Values(
+        Refusal{"checkOnQuestions",
+                tablesWithQuestionRule(QStringLiteral("CHECK (CAST(QNUM AS INTEGER) % 2 = 1)")),
+                {},
+                bank::kQuestionsTable,
+                3,
+                "CHECK constraint failed",
+                4},
+        Refusal{
+            "uniqueChapterNames",
+            kPlainTables + QStringList{QStringLiteral("CREATE UNIQUE INDEX oneName ON Chapters (Chapter)")},
+            {QStringLiteral("UPDATE Chapters SET Chapter = 'Navigation'")},
+            bank::kChaptersTable,
+            2,
+            "UNIQUE constraint failed: Chapters.Chapter",
+            7},
+        Refusal{"integerPrimaryKeyOfTerms",
+                {fixtures::chaptersTableSql(), fixtures::questionsTableSql(),
+                 QStringLiteral(
+                     "CREATE TABLE Terms (id INTEGER PRIMARY KEY, terms TEXT, def TEXT, chapter TEXT)")},
+                {QStringLiteral("UPDATE Terms SET id = '2' WHERE id = '3'")},
+                bank::kTermsTable,
+                1,
+                "UNIQUE constraint failed: Terms.id",
+                7},
+        Refusal{"triggerThatAborts",
+                kPlainTables + QStringList{QStringLiteral(
+                                   "CREATE TRIGGER noThird BEFORE INSERT ON Questions WHEN NEW.QNUM = '3' "
+                                   "BEGIN SELECT RAISE(ABORT, 'question 3 is not wanted'); END")},
+                {},
+                bank::kQuestionsTable,
+                1,
+                "question 3 is not wanted",
+                6}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 // --- A bank that cannot be opened: its message, then the application quits. ---
 
@@ -322,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --- A failure while writing: rolled back, reported, never "completed". ---
 
 TEST_F(ConversionTest, aLockedBankIsReportedAndLeftAsItWas) {
-    db::SQLiteDatabase::setBusyTimeout(150);
+    const db::ScopedBusyTimeout shortWait(150);
     auto otherProgram = connect(folder, bank::kQuizForge6Bank);
     ASSERT_FALSE(otherProgram->SQLExecute(QStringLiteral("BEGIN IMMEDIATE")).failed());
     const QByteArray target = folder.bytes(bank::kQuizForge6Bank);

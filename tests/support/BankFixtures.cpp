@@ -92,7 +92,7 @@ void writeDatabase(const QString& path, const QString& key, const QStringList& s
     }
     auto database = connect(path, key);
     for (const QString& statement : statements) {
-        if (db::DatabaseError error = database->SQLExecute(statement)) {
+        if (db::DatabaseError error = database->SQLExecute(statement); error.failed()) {
             throw std::runtime_error(statement.toStdString() + ": " + error.message.toStdString());
         }
     }

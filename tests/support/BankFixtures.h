@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "bank/QuestionBanks.h"
 #include "database/SQLiteDatabase.h"
 #include "fixtures/BankWriter.h"

@@ -35,6 +35,7 @@ ScriptedServices::ScriptedServices(const QString& applicationFolder, const QStri
 }
 
 ScriptedServices::~ScriptedServices() {
+    expectAllAnswersUsed();
     fw::installServices(m_previous);
     fw::resetQuitRequested();
 }
@@ -43,10 +44,11 @@ void ScriptedServices::answer(int code) {
     m_answers.append(code);
 }
 
-void ScriptedServices::expectAllAnswersUsed() const {
-    for (int code : m_answers) {
+void ScriptedServices::expectAllAnswersUsed() {
+    for (int code : std::as_const(m_answers)) {
         ADD_FAILURE() << "the scripted answer " << code << " was not used by any box";
     }
+    m_answers.clear();
 }
 
 QStringList ScriptedServices::boxTexts() const {

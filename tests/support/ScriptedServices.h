@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "framework/Services.h"
 
 #include <QList>
@@ -28,8 +29,9 @@ public:
     // The answer to the next box, OK-only boxes included (kOk). A box with no answer left fails the
     // test naming the box, and is answered No; an answer that is not one of the box's buttons fails too.
     void answer(int code);
-    // Fails the test for every scripted answer that no box used.
-    void expectAllAnswersUsed() const;
+    // Fails the test for every scripted answer that no box used, and drops them; the destructor
+    // checks it too, so a test that scripted a box that never came fails.
+    void expectAllAnswersUsed();
     int unusedAnswers() const { return int(m_answers.size()); }
 
     const QList<Box>& boxes() const { return m_boxes; }

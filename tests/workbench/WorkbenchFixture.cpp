@@ -31,7 +31,7 @@ fixtures::BankContent bankOf(const QStringList& chapters, const QStringList& que
 void changeBank(const AppFolder& folder, const bank::BankLocation& bank, const QStringList& statements) {
     auto database = connect(folder, bank);
     for (const QString& statement : statements) {
-        if (db::DatabaseError error = database->SQLExecute(statement)) {
+        if (db::DatabaseError error = database->SQLExecute(statement); error.failed()) {
             throw std::runtime_error(statement.toStdString() + ": " + error.message.toStdString());
         }
     }

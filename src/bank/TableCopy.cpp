@@ -1,0 +1,60 @@
+#include "bank/TableCopy.h"
+
+#include "database/RowInserter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace bank {
+
+namespace {
+
+// How messages name the file of a connection: "QuizForge 6.0/MQF6.sqlite".
+QString bankNameOf(const db::SQLiteDatabase& bank) {
+    const QFileInfo file(bank.DatabaseFile);
+    return file.dir().dirName() + QLatin1Char('/') + file.fileName();
+}
+
+}  // namespace
+
+Outcome copyRows(db::RecordSet& rows, db::SQLiteDatabase& target, const QString& table,
+                 const QStringList& columns, const std::function<void()>& perRow) {
+    db::RowInserter inserter(target, table, columns, rows);
+    if (inserter.error().failed()) {
+        return Outcome::failedBecause(
+            QStringLiteral("Rows could not be written into %1: %2.").arg(table, inserter.error().message));
+    }
+    Outcome outcome;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const db::DatabaseError error = inserter.insertCurrentRow();
+        if (error.isRowRefused()) {
+            outcome.refused.add(table, error.message);
+            continue;
+        }
+        if (error.failed()) {
+            outcome.failure =
+                QStringLiteral("A row could not be written into %1: %2.").arg(table, error.message);
+            return outcome;
+        }
+        target.Commit();
+        if (perRow) {
+            perRow();
+        }
+    }
+    return outcome;
+}
+
+Outcome copyTable(const TableCopy& copy) {
+    const QString select =
+        copy.select.isEmpty() ? QStringLiteral("SELECT * FROM %1").arg(copy.table) : copy.select;
+    copy.rows.reset();  // the old result goes before the new one is read: a large bank is not held twice
+    copy.rows = copy.source.SQLSelect(select, copy.values);
+    if (!copy.rows) {
+        return Outcome::failedBecause(
+            QStringLiteral("The %1 of the question bank %2 could not be read: %3.")
+                .arg(copy.table, bankNameOf(copy.source), copy.source.lastError().message));
+    }
+    return copyRows(*copy.rows, copy.target, copy.table, copy.columns, copy.perRow);
+}
+
+}  // namespace bank

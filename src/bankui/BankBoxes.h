@@ -1,0 +1,34 @@
+#pragma once
+
+#include "bank/BankOpening.h"
+#include "bank/Outcome.h"
+#include "bank/QuestionBanks.h"
+#include "database/SQLiteDatabase.h"
+
+#include <memory>
+
+// The windows' side of the question-bank operations: the bank layer says what happened, these
+// tell the user in boxes and end the application where a bank cannot be used at all.
+namespace bankui {
+
+// The bank's file below the application folder, whether it exists or not.
+QString bankPath(const bank::BankLocation& bank);
+
+// Opens the bank into the window's property. A bank that cannot be opened shows failureMessage and
+// ends the application; a bank another program holds locked is told apart (the file is fine, the
+// user may close that program and try again) and the application goes on. Anything but Opened
+// means the caller's handler must go no further.
+bank::OpenResult openBank(std::unique_ptr<db::SQLiteDatabase>& property, const bank::BankLocation& bank,
+                          const QString& failureMessage);
+
+// The Yes/No question asked before a copy or a delete; true only for Yes.
+bool confirm(const QString& question);
+
+// Shows that an operation did not happen: `what` names the operation and what became of the
+// file, the outcome says why.
+void reportFailure(const QString& what, const bank::Outcome& outcome);
+
+// After an operation that landed: one box about the rows the bank refused, when there were any.
+void reportRefusedRows(const bank::Outcome& outcome, const bank::BankLocation& target);
+
+}  // namespace bankui

@@ -1,0 +1,108 @@
+#include "BankFixtures.h"
+#include "bank/OneTransaction.h"
+#include "bank/TableCopy.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class OneTransactionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.writeBank(bank::kQuizForge6Bank, fixtures::sampleBank({2, 4, 2}));
+        folder.writeBank(bank::kTabletBank, fixtures::sampleBank({1, 1, 1}, {QStringLiteral("Kept")}));
+        source = connect(folder, bank::kQuizForge6Bank);
+        target = connect(folder, bank::kTabletBank);
+    }
+
+    bank::Step copyOf(const QString& table, const QStringList& columns) {
+        return [=, this] { return bank::copyTable({*source, *target, table, columns, rows}); };
+    }
+
+    QStringList tabletChapters() const {
+        return readColumn(folder, bank::kTabletBank, bank::kChaptersTable, QStringLiteral("Chapter"));
+    }
+
+    AppFolder folder;
+    std::unique_ptr<db::SQLiteDatabase> source;
+    std::unique_ptr<db::SQLiteDatabase> target;
+    std::unique_ptr<db::RecordSet> rows;
+};
+
+TEST_F(OneTransactionTest, everyStepLandsInOrder) {
+    QStringList ran;
+    const bank::Outcome outcome =
+        bank::runInOneTransaction(*target, bank::kTabletBank,
+                                  {[&] {
+                                       ran << u"delete"_s;
+                                       return bank::execute(*target, QStringLiteral("DELETE FROM Chapters"));
+                                   },
+                                   copyOf(bank::kChaptersTable, bank::kChapterColumns),
+                                   [&] {
+                                       ran << u"after"_s;
+                                       return bank::Outcome::success();
+                                   }});
+    ASSERT_TRUE(outcome.ok()) << outcome.failure;
+    EXPECT_EQ(ran, QStringList({u"delete"_s, u"after"_s}));
+    EXPECT_EQ(tabletChapters(), QStringList({u"Chapter 1"_s, u"Chapter 2"_s}));
+    EXPECT_FALSE(QFile::exists(folder.bankPath(bank::kTabletBank) + u"-journal"_s));
+}
+
+TEST_F(OneTransactionTest, aFailingStepStopsTheOthersAndRollsTheEarlierOnesBack) {
+    const QByteArray before = folder.bytes(bank::kTabletBank);
+    bool laterStepRan = false;
+    const bank::Outcome outcome = bank::runInOneTransaction(
+        *target, bank::kTabletBank,
+        {[&] { return bank::execute(*target, QStringLiteral("DELETE FROM Chapters")); },
+         copyOf(bank::kQuestionsTable, bank::kQuestionColumns),
+         [&] { return bank::execute(*target, QStringLiteral("DELETE FROM NoSuchTable")); },
+         [&] {
+             laterStepRan = true;
+             return bank::Outcome::success();
+         }});
+    ASSERT_TRUE(outcome.failed());
+    EXPECT_TRUE(outcome.failure.contains(u"no such table: NoSuchTable"_s)) << outcome.failure;
+    EXPECT_FALSE(laterStepRan);
+    EXPECT_EQ(folder.bytes(bank::kTabletBank), before) << "the delete and the copy were rolled back";
+    EXPECT_FALSE(QFile::exists(folder.bankPath(bank::kTabletBank) + u"-journal"_s));
+}
+
+TEST_F(OneTransactionTest, aBankLockedByAnotherProgramIsReportedBeforeAnyStepRuns) {
+    const db::ScopedBusyTimeout shortWait(50);
+    auto locked = connect(folder, bank::kTabletBank);
+    auto otherProgram = connect(folder, bank::kTabletBank);
+    ASSERT_FALSE(otherProgram->SQLExecute(QStringLiteral("BEGIN IMMEDIATE")).failed());
+    bool ran = false;
+    const bank::Outcome outcome = bank::runInOneTransaction(*locked, bank::kTabletBank, {[&] {
+        ran = true;
+        return bank::Outcome::success();
+    }});
+    EXPECT_TRUE(outcome.failed());
+    EXPECT_TRUE(
+        outcome.failure.startsWith(u"The QuizPilot 6.0 question bank could not be opened for writing"_s))
+        << outcome.failure;
+    EXPECT_TRUE(outcome.failure.contains(u"locked"_s)) << outcome.failure;
+    EXPECT_FALSE(ran);
+    otherProgram->SQLExecute(QStringLiteral("ROLLBACK"));
+}
+
+TEST_F(OneTransactionTest, theRowsEveryStepRefusedAreGatheredAndTheRestLands) {
+    ASSERT_FALSE(
+        target->SQLExecute(QStringLiteral("CREATE UNIQUE INDEX oneName ON Chapters (Chapter)")).failed());
+    ASSERT_FALSE(
+        target->SQLExecute(QStringLiteral("INSERT INTO Chapters (Chapter) VALUES ('Chapter 2')")).failed());
+    const bank::Outcome outcome =
+        bank::runInOneTransaction(*target, bank::kTabletBank,
+                                  {copyOf(bank::kChaptersTable, bank::kChapterColumns),
+                                   copyOf(bank::kChaptersTable, bank::kChapterColumns)});
+    ASSERT_TRUE(outcome.ok()) << outcome.failure;
+    EXPECT_EQ(outcome.refused.count(bank::kChaptersTable), 3) << "Chapter 2 once, then both again";
+    EXPECT_TRUE(outcome.refused.firstReason().contains(u"UNIQUE constraint failed: Chapters.Chapter"_s))
+        << outcome.refused.firstReason();
+    EXPECT_EQ(tabletChapters(), QStringList({u"Kept"_s, u"Chapter 2"_s, u"Chapter 1"_s}));
+}
+
+}  // namespace
