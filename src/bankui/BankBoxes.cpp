@@ -36,6 +36,28 @@ void reportFailure(const QString& what, const bank::Outcome& outcome) {
     fw::MsgBox(what + QStringLiteral("\n\n") + outcome.failure);
 }
 
+bank::Outcome carryOut(const QString& name, db::SQLiteDatabase& bank, const bank::BankLocation& location,
+                       const std::function<bank::Outcome()>& check, const std::vector<bank::Step>& steps) {
+    if (check) {
+        if (bank::Outcome missing = check(); missing.failed()) {
+            reportFailure(
+                QStringLiteral("%1 cannot be carried out. Nothing was written to the %2 question bank.")
+                    .arg(name, location.subFolder),
+                missing);
+            return missing;
+        }
+    }
+    const bank::Outcome outcome = bank::runInOneTransaction(bank, location, steps);
+    if (outcome.failed()) {
+        reportFailure(QStringLiteral("%1 could not be completed. The %2 question bank was left as it was.")
+                          .arg(name, location.subFolder),
+                      outcome);
+    } else {
+        reportRefusedRows(outcome, location);
+    }
+    return outcome;
+}
+
 void reportRefusedRows(const bank::Outcome& outcome, const bank::BankLocation& target) {
     if (!outcome.refused.any()) {
         return;

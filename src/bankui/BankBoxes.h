@@ -1,11 +1,14 @@
 #pragma once
 
 #include "bank/BankOpening.h"
+#include "bank/OneTransaction.h"
 #include "bank/Outcome.h"
 #include "bank/QuestionBanks.h"
 #include "database/SQLiteDatabase.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 // The windows' side of the question-bank operations: the bank layer says what happened, these
 // tell the user in boxes and end the application where a bank cannot be used at all.
@@ -27,6 +30,12 @@ bool confirm(const QString& question);
 // Shows that an operation did not happen: `what` names the operation and what became of the
 // file, the outcome says why.
 void reportFailure(const QString& what, const bank::Outcome& outcome);
+
+// One user operation on one bank: checks that what it reads and writes is there, runs its steps in
+// one transaction, and tells the user when it did not land, or which rows the bank refused when it
+// did. `name` begins the sentences that tell it ("The copy"). Returns the outcome.
+bank::Outcome carryOut(const QString& name, db::SQLiteDatabase& bank, const bank::BankLocation& location,
+                       const std::function<bank::Outcome()>& check, const std::vector<bank::Step>& steps);
 
 // After an operation that landed: one box about the rows the bank refused, when there were any.
 void reportRefusedRows(const bank::Outcome& outcome, const bank::BankLocation& target);

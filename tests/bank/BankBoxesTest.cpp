@@ -53,4 +53,61 @@ TEST(RefusedRowsReportTest, onlyRefusedRowsShowABoxThatCountsThemPerTableWithThe
     EXPECT_FALSE(text.contains(QStringLiteral("a later reason"))) << text;
 }
 
+class CarryOutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.writeBank(bank::kTabletBank, fixtures::sampleBank({2, 2, 2}));
+        tablet = connect(folder, bank::kTabletBank);
+    }
+    bank::Outcome deleteChaptersThen(const bank::Step& next,
+                                     const std::function<bank::Outcome()>& check = {}) {
+        return bankui::carryOut(
+            QStringLiteral("The delete"), *tablet, bank::kTabletBank, check,
+            {[&] { return bank::execute(*tablet, QStringLiteral("DELETE FROM Chapters")); }, next});
+    }
+    AppFolder folder;
+    ScriptedServices services{folder.path()};
+    std::unique_ptr<db::SQLiteDatabase> tablet;
+};
+
+TEST_F(CarryOutTest, anOperationThatLandsShowsNothing) {
+    const bank::Outcome outcome = deleteChaptersThen([] { return bank::Outcome::success(); });
+    EXPECT_TRUE(outcome.ok());
+    EXPECT_TRUE(services.boxes().isEmpty());
+    EXPECT_TRUE(readTable(folder, bank::kTabletBank, bank::kChaptersTable).isEmpty());
+}
+
+TEST_F(CarryOutTest, aFailedStepIsToldAndTheBankIsLeftAsItWas) {
+    const QByteArray before = folder.bytes(bank::kTabletBank);
+    services.answer(fw::kOk);
+    const bank::Outcome outcome =
+        deleteChaptersThen([&] { return bank::execute(*tablet, QStringLiteral("DELETE FROM Missing")); });
+    EXPECT_TRUE(outcome.failed());
+    ASSERT_EQ(services.boxes().size(), 1);
+    EXPECT_TRUE(services.boxes()[0].text.startsWith(QStringLiteral(
+        "The delete could not be completed. The QuizPilot 6.0 question bank was left as it was.\n\n")))
+        << services.boxes()[0].text;
+    EXPECT_TRUE(services.boxes()[0].text.contains(QStringLiteral("no such table: Missing")));
+    EXPECT_EQ(folder.bytes(bank::kTabletBank), before);
+}
+
+TEST_F(CarryOutTest, aFailedCheckRunsNoStep) {
+    const QByteArray before = folder.bytes(bank::kTabletBank);
+    services.answer(fw::kOk);
+    bool ran = false;
+    const bank::Outcome outcome = deleteChaptersThen(
+        [&] {
+            ran = true;
+            return bank::Outcome::success();
+        },
+        [] { return bank::Outcome::failedBecause(QStringLiteral("The question bank has no table Terms.")); });
+    EXPECT_TRUE(outcome.failed());
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(
+        services.boxTexts(),
+        QStringList{QStringLiteral("The delete cannot be carried out. Nothing was written to the QuizPilot "
+                                   "6.0 question bank.\n\nThe question bank has no table Terms.")});
+    EXPECT_EQ(folder.bytes(bank::kTabletBank), before);
+}
+
 }  // namespace
