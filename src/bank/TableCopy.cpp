@@ -47,14 +47,23 @@ Outcome copyRows(db::RecordSet& rows, db::SQLiteDatabase& target, const QString&
 Outcome copyTable(const TableCopy& copy) {
     const QString select =
         copy.select.isEmpty() ? QStringLiteral("SELECT * FROM %1").arg(copy.table) : copy.select;
-    copy.rows.reset();  // the old result goes before the new one is read: a large bank is not held twice
-    copy.rows = copy.source.SQLSelect(select, copy.values);
+    copy.rows.reset();  // the old result goes before the new one is read
+    // The copy walks the rows once, front to back: one row at a time is all it needs in memory.
+    copy.rows = copy.source.SQLSelect(select, copy.values, db::Reading::ForwardOnly);
     if (!copy.rows) {
         return Outcome::failedBecause(
             QStringLiteral("The %1 of the question bank %2 could not be read: %3.")
                 .arg(copy.table, bankNameOf(copy.source), copy.source.lastError().message));
     }
-    return copyRows(*copy.rows, copy.target, copy.table, copy.columns, copy.perRow);
+    Outcome outcome = copyRows(*copy.rows, copy.target, copy.table, copy.columns, copy.perRow);
+    // Also when the copy stopped half way: the result kept in the property must not hold the
+    // source locked while the user works.
+    copy.rows->stopReading();
+    if (!outcome.failed() && copy.rows->readError().failed()) {
+        outcome.failure = QStringLiteral("The %1 of the question bank %2 could not be read to the end: %3.")
+                              .arg(copy.table, bankNameOf(copy.source), copy.rows->readError().message);
+    }
+    return outcome;
 }
 
 }  // namespace bank

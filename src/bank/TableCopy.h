@@ -30,7 +30,9 @@ struct TableCopy {
     std::function<void()> perRow = {};
 };
 
-// Selects the rows in the source and appends them to the target as copyRows does.
+// Selects the rows in the source and appends them to the target as copyRows does. The rows are
+// read one at a time as they are copied, and the reading ends with the copy, whatever its outcome:
+// the result left in the property knows its RecordCount and holds no lock on the source.
 Outcome copyTable(const TableCopy& copy);
 
 }  // namespace bank

@@ -76,10 +76,130 @@ void RecordSet::appendRow(sqlite3_stmt* statement) {
     ++m_rowCount;
 }
 
-void RecordSet::MoveNext() {
-    if (m_current < m_rowCount) {
-        ++m_current;
+RecordSet::RecordSet() = default;
+RecordSet::~RecordSet() = default;
+
+void RecordSet::describe(sqlite3_stmt* statement) {
+    const int width = sqlite3_column_count(statement);
+    bool oneTable = width > 0;
+    for (int i = 0; i < width; ++i) {
+        m_names << QString::fromUtf8(sqlite3_column_name(statement, i));
+        const char* origin = sqlite3_column_origin_name(statement, i);
+        m_originNames << (origin ? QString::fromUtf8(origin) : m_names.last());
+        const char* table = sqlite3_column_table_name(statement, i);
+        const QString tableName = table ? QString::fromUtf8(table) : QString();
+        if (tableName.isEmpty() || (i > 0 && tableName != m_table)) {
+            oneTable = false;
+        }
+        if (i == 0) {
+            m_table = tableName;
+        }
     }
+    if (!oneTable) {
+        m_table.clear();
+    }
+}
+
+void RecordSet::takeCurrentRow() {
+    sqlite3_stmt* statement = m_statement->handle();
+    const int width = int(m_names.size());
+    m_cells.resize(size_t(width));
+    for (int column = 0; column < width; ++column) {
+        Cell& value = m_cells[size_t(column)];
+        value = {};
+        value.type = sqlite3_column_type(statement, column);
+        value.bytes = value.type == SQLITE_BLOB
+                          ? static_cast<const char*>(sqlite3_column_blob(statement, column))
+                          : reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        value.length = sqlite3_column_bytes(statement, column);
+        if (!value.bytes) {
+            value.bytes = "";
+        }
+        if (value.type == SQLITE_INTEGER) {
+            value.integer = sqlite3_column_int64(statement, column);
+        } else if (value.type == SQLITE_FLOAT) {
+            value.real = sqlite3_column_double(statement, column);
+        }
+    }
+    // Texts set by an edit of the row before are no longer needed.
+    m_blocks.clear();
+    m_blockUsed = m_blockSize = 0;
+}
+
+void RecordSet::stepForward() {
+    const int code = sqlite3_step(m_statement->handle());
+    if (code == SQLITE_ROW) {
+        takeCurrentRow();
+        return;
+    }
+    m_readError = detail::errorOf(m_connection->handle(), code);
+    if (!m_readError.failed()) {
+        m_knownCount = qint64(m_current);  // every row was passed, none left out
+    }
+    m_cells.clear();
+    m_statement.reset();  // the end of the reading: no statement, no lock
+}
+
+bool RecordSet::startReading(DatabaseError& error) {
+    m_statement = std::make_unique<detail::Statement>(m_connection->handle(), m_sql);
+    error =
+        m_statement->prepareError().failed() ? m_statement->prepareError() : m_statement->bindTexts(m_values);
+    if (error.failed()) {
+        m_statement.reset();
+        return false;
+    }
+    if (m_names.isEmpty()) {
+        describe(m_statement->handle());
+    }
+    m_current = 0;
+    m_knownCount = -1;
+    m_readError = {};
+    stepForward();
+    error = m_readError;
+    return !error.failed();
+}
+
+void RecordSet::MoveFirst() {
+    m_editing = false;
+    if (!m_forwardOnly) {
+        m_current = 0;
+    } else if (m_current > 0 || !m_statement) {
+        DatabaseError error;
+        startReading(error);  // a failure leaves it at its end, with the reason in readError
+    }
+}
+
+void RecordSet::MoveNext() {
+    m_editing = false;
+    if (Eof()) {
+        return;
+    }
+    ++m_current;
+    if (m_forwardOnly) {
+        stepForward();
+    }
+}
+
+int RecordSet::RecordCount() const {
+    if (!m_forwardOnly) {
+        return int(m_rowCount);
+    }
+    if (m_knownCount < 0 && m_statement) {
+        // The statement still reads, so the count runs in the same read of the file and sees the
+        // same rows.
+        DatabaseError error;
+        m_knownCount = detail::countResultRows(m_connection->handle(), m_sql, m_values, error);
+    }
+    return int(std::max<qint64>(m_knownCount, 0));
+}
+
+void RecordSet::stopReading() {
+    if (!m_forwardOnly || !m_statement) {
+        return;
+    }
+    RecordCount();
+    m_cells.clear();
+    m_statement.reset();
     m_editing = false;
 }
 

@@ -14,7 +14,8 @@ namespace db {
 
 namespace detail {
 class Connection;
-}
+class Statement;
+}  // namespace detail
 class RecordSet;
 
 // One field of the current row: its text, and while the row is being edited a new text.
@@ -32,17 +33,33 @@ private:
     int m_column;
 };
 
-// The whole result of a SELECT, read into memory when the query ran: the statement is finalized
-// before SQLSelect returns, so a result kept in a window property holds no lock on the file while
-// other connections write or compact it.
+// How SQLSelect hands over the rows of a result.
+enum class Reading {
+    // Every row is read into memory when the query runs, and the statement is finalized before
+    // SQLSelect returns: a result kept in a window property holds no lock on the file while other
+    // connections write or compact it. For results of a few rows (chapters, settings).
+    Whole,
+    // One row at a time, as MoveNext steps: memory stays that of one row however large the table.
+    // The file is read (and stays locked against writers) until the result reaches its end, fails,
+    // or is told to stopReading; then the statement is finalized. For a copy that walks the rows once.
+    ForwardOnly,
+};
+
+// The rows of a SELECT and a cursor on them.
 class RecordSet {
 public:
+    ~RecordSet();
+    RecordSet(const RecordSet&) = delete;
+    RecordSet& operator=(const RecordSet&) = delete;
+
     // True when there is no current row. (Named so because EOF is a C macro.)
-    bool Eof() const { return m_current >= m_rowCount; }
-    void MoveFirst() { m_current = 0; }
+    bool Eof() const { return m_forwardOnly ? !m_statement : m_current >= m_rowCount; }
+    // A forward-only result that has moved on runs its query again.
+    void MoveFirst();
     void MoveNext();
-    // The number of rows of the whole result, wherever the cursor stands.
-    int RecordCount() const { return int(m_rowCount); }
+    // The number of rows of the whole result, wherever the cursor stands. A forward-only result
+    // counts them in the read it is still in when asked before its end.
+    int RecordCount() const;
 
     DatabaseCursorField Field(const QString& name);
     const QStringList& columnNames() const { return m_names; }
@@ -52,12 +69,20 @@ public:
     void Edit();
     DatabaseError Update();
 
+    // Why a forward-only result ended before the last row of its query: the file could not be
+    // read further. Empty for a result that reached its end, and always for a whole result.
+    const DatabaseError& readError() const { return m_readError; }
+    // Ends the reading of a forward-only result where it stands (its count is settled first), so
+    // that it holds no statement and no lock; it then stands at its end. A whole result is kept.
+    void stopReading();
+
 private:
     friend class SQLiteDatabase;
     friend class DatabaseCursorField;
     friend class RowInserter;
 
-    // One value. Its bytes lie in the result's text blocks, so a value costs no allocation of its own.
+    // One value. Its bytes lie in the result's text blocks, so a value costs no allocation of its own,
+    // or, for the row a forward-only result stands on, in SQLite's own copy of the row.
     struct Cell {
         const char* bytes = nullptr;
         int length = 0;
@@ -68,26 +93,44 @@ private:
         };
     };
 
-    RecordSet() = default;
-    // Reads every column of the row the statement stands on.
+    RecordSet();
+    // Reads the column names and the table they come from.
+    void describe(sqlite3_stmt* statement);
+    // Reads every column of the row the statement stands on, after the rows before it.
     void appendRow(sqlite3_stmt* statement);
+    // Reads every column of the row the statement stands on in place of the row before; the texts
+    // are SQLite's own until the next step, not copies.
+    void takeCurrentRow();
+    // Steps a forward-only result to its next row, or ends it.
+    void stepForward();
+    // The forward-only statement prepared, bound and on its first row; false with a reason.
+    bool startReading(DatabaseError& error);
     Cell storedValue(int type, const char* bytes, int length);
     int columnIndex(const QString& name) const;
-    Cell& cell(int column) { return m_cells[m_current * m_names.size() + size_t(column)]; }
+    Cell& cell(int column) {
+        return m_cells[(m_forwardOnly ? 0 : m_current * m_names.size()) + size_t(column)];
+    }
     static void bind(sqlite3_stmt* statement, int index, const Cell& cell);
 
     std::shared_ptr<detail::Connection> m_connection;
+    // A forward-only result's query, its values and its statement while it is read.
+    bool m_forwardOnly = false;
+    QString m_sql;
+    QStringList m_values;
+    std::unique_ptr<detail::Statement> m_statement;
+    mutable qint64 m_knownCount = -1;
+    DatabaseError m_readError;
     QString m_table;            // the one table every column came from, or empty
     QStringList m_names;        // column names as the result gives them
     QStringList m_originNames;  // the table's own column names, for writing back
-    std::vector<Cell> m_cells;  // row after row
+    std::vector<Cell> m_cells;  // row after row; of a forward-only result only the current row
     // The bytes of every value, in blocks that never move once written, so a large result grows
     // without copying what it already holds.
     std::vector<std::unique_ptr<char[]>> m_blocks;
     size_t m_blockUsed = 0;
     size_t m_blockSize = 0;
     size_t m_rowCount = 0;
-    size_t m_current = 0;
+    size_t m_current = 0;  // a forward-only result: the rows passed
     bool m_editing = false;
     std::vector<Cell> m_originalRow;
     std::vector<bool> m_changed;

@@ -34,6 +34,9 @@ std::shared_ptr<detail::Connection> openExisting(const QString& path, const QStr
     }
     if (!error.failed()) {
         sqlite3_busy_timeout(handle, g_busyTimeoutMs);
+        // SQLCipher is built to keep temporary data in memory, and VACUUM builds its copy of the
+        // whole file there: in temporary files, compacting a large bank costs no memory.
+        sqlite3_exec(handle, "PRAGMA temp_store = FILE", nullptr, nullptr, nullptr);
         detail::Statement probe(handle, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         error = probe.prepareError().failed() ? probe.prepareError() : probe.runToEnd();
     }
@@ -73,10 +76,19 @@ bool SQLiteDatabase::Connect() {
     return isConnected();
 }
 
-std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const QStringList& values) {
+std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const QStringList& values,
+                                                     Reading reading) {
     if (!m_connection) {
         m_lastError = notConnected();
         return nullptr;
+    }
+    std::unique_ptr<RecordSet> rows(new RecordSet);
+    rows->m_connection = m_connection;
+    if (reading == Reading::ForwardOnly) {
+        rows->m_forwardOnly = true;
+        rows->m_sql = sql;
+        rows->m_values = values;
+        return rows->startReading(m_lastError) ? std::move(rows) : nullptr;
     }
     detail::Statement statement(m_connection->handle(), sql);
     m_lastError = statement.prepareError().failed() ? statement.prepareError() : statement.bindTexts(values);
@@ -84,26 +96,7 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const Q
         return nullptr;
     }
     sqlite3_stmt* handle = statement.handle();
-    std::unique_ptr<RecordSet> rows(new RecordSet);
-    rows->m_connection = m_connection;
-    const int width = sqlite3_column_count(handle);
-    bool oneTable = width > 0;
-    for (int i = 0; i < width; ++i) {
-        rows->m_names << QString::fromUtf8(sqlite3_column_name(handle, i));
-        const char* origin = sqlite3_column_origin_name(handle, i);
-        rows->m_originNames << (origin ? QString::fromUtf8(origin) : rows->m_names.last());
-        const char* table = sqlite3_column_table_name(handle, i);
-        const QString tableName = table ? QString::fromUtf8(table) : QString();
-        if (tableName.isEmpty() || (i > 0 && tableName != rows->m_table)) {
-            oneTable = false;
-        }
-        if (i == 0) {
-            rows->m_table = tableName;
-        }
-    }
-    if (!oneTable) {
-        rows->m_table.clear();
-    }
+    rows->describe(handle);
     int code;
     while ((code = sqlite3_step(handle)) == SQLITE_ROW) {
         rows->appendRow(handle);
@@ -113,6 +106,15 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const Q
         return nullptr;
     }
     return rows;
+}
+
+std::optional<int> SQLiteDatabase::countRows(const QString& sql, const QStringList& values) {
+    if (!m_connection) {
+        m_lastError = notConnected();
+        return std::nullopt;
+    }
+    const qint64 count = detail::countResultRows(m_connection->handle(), sql, values, m_lastError);
+    return count < 0 ? std::nullopt : std::optional<int>(int(count));
 }
 
 DatabaseError SQLiteDatabase::SQLExecute(const QString& sql, const QStringList& values) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace db {
 
@@ -30,9 +31,14 @@ public:
     bool Connect();
     bool isConnected() const { return bool(m_connection); }
 
-    // The whole result, or nullptr (see lastError) for a malformed statement or a missing table.
-    // The values are bound to ?1, ?2, ... as text.
-    std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QStringList& values = {});
+    // The result standing on its first row (at its end when it has none), read whole or one row at
+    // a time (see Reading), or nullptr (see lastError) for a malformed statement, a missing table or
+    // a file that cannot be read. The values are bound to ?1, ?2, ... as text.
+    std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QStringList& values = {},
+                                         Reading reading = Reading::Whole);
+    // The number of rows the select gives, counted without reading them out: memory and time do not
+    // grow with the width of the rows. std::nullopt (see lastError) when the select does not run.
+    std::optional<int> countRows(const QString& sql, const QStringList& values = {});
     DatabaseError SQLExecute(const QString& sql, const QStringList& values = {});
     // Appends one row in which each column the record names takes its text.
     DatabaseError InsertRecord(const QString& table, const DatabaseRecord& record);
@@ -42,7 +48,7 @@ public:
     // Re-keys the open file; "" leaves it without encryption.
     DatabaseError Encrypt(const QString& key);
 
-    // The error of the last Connect or SQLSelect.
+    // The error of the last Connect, SQLSelect or countRows.
     const DatabaseError& lastError() const { return m_lastError; }
     // The columns of a table, empty when the file has no such table.
     QStringList columnsOf(const QString& table);

@@ -66,5 +66,36 @@ DatabaseError Statement::runToEnd() {
     return errorOf(m_connection, code);
 }
 
+qint64 countResultRows(sqlite3* connection, const QString& select, const QStringList& values,
+                       DatabaseError& error) {
+    // The select as a subquery: SQLite counts a whole table from its pages alone, and a filtered
+    // one without converting a value for us.
+    QString subquery = select.trimmed();
+    while (subquery.endsWith(QLatin1Char(';'))) {
+        subquery.chop(1);
+        subquery = subquery.trimmed();
+    }
+    Statement count(connection, QStringLiteral("SELECT count(*) FROM (%1)").arg(subquery));
+    if (!count.prepareError().failed() && !count.bindTexts(values).failed()) {
+        const int code = sqlite3_step(count.handle());
+        if (code == SQLITE_ROW) {
+            error = {};
+            return sqlite3_column_int64(count.handle(), 0);
+        }
+    }
+    Statement rows(connection, select);
+    error = rows.prepareError().failed() ? rows.prepareError() : rows.bindTexts(values);
+    if (error.failed()) {
+        return -1;
+    }
+    qint64 counted = 0;
+    int code;
+    while ((code = sqlite3_step(rows.handle())) == SQLITE_ROW) {
+        ++counted;
+    }
+    error = errorOf(connection, code);
+    return error.failed() ? -1 : counted;
+}
+
 }  // namespace detail
 }  // namespace db

@@ -36,6 +36,11 @@ private:
 };
 
 DatabaseError errorOf(sqlite3* connection, int code);
+// The number of rows the select gives with the values bound to ?1, ?2, ..., counted by SQLite
+// without handing them out, or by stepping through them where the select cannot be counted that
+// way (a PRAGMA); -1 with the reason in error when the select does not run.
+qint64 countResultRows(sqlite3* connection, const QString& select, const QStringList& values,
+                       DatabaseError& error);
 QString quotedIdentifier(const QString& name);
 
 }  // namespace db::detail

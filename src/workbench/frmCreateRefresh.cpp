@@ -60,42 +60,54 @@ bool openWorkbenchBank(frmCreate& window, std::unique_ptr<db::SQLiteDatabase>& p
     return true;
 }
 
-// Selects into the result-set property and shows how many rows came back; false once the user was
-// told the bank could not be read and the application was asked to quit.
+// Tells the user the bank could not be read and ends the application.
+void abortUnreadableBank(db::SQLiteDatabase& bank, const bank::BankLocation& location) {
+    abortWorkbench(QStringLiteral("The question bank %1 could not be read: %2\n\nThe application ends.")
+                       .arg(location.displayName(), bank.lastError().message));
+}
+
+// Shows how many rows the select gives; false once the user was told the bank could not be read
+// and the application was asked to quit. Only the number is read, so SQLite counts the rows
+// without handing them out, and the result property, which no one reads, is left empty.
 bool showRowCount(std::unique_ptr<db::RecordSet>& rows, db::SQLiteDatabase& bank,
                   const bank::BankLocation& location, const QString& select, fw::TextField* field) {
-    rows.reset();  // the old result goes before the new one is read: a large bank is not held twice
-    rows = bank.SQLSelect(select);
-    if (!rows) {
-        abortWorkbench(QStringLiteral("The question bank %1 could not be read: %2\n\nThe application ends.")
-                           .arg(location.displayName(), bank.lastError().message));
+    rows.reset();
+    const std::optional<int> count = bank.countRows(select);
+    if (!count) {
+        abortUnreadableBank(bank, location);
         return false;
     }
-    field->setText(bank::countText(rows->RecordCount()));
+    field->setText(bank::countText(*count));
     return true;
 }
 
-// Lists the chapter names in the order the table gives them, each row as it stands.
-void fillChapterList(db::RecordSet& chapters, fw::Listbox* list) {
-    for (; !chapters.Eof(); chapters.MoveNext()) {
-        list->AddRow(chapters.Field(QStringLiteral("Chapter")).StringValue());
-    }
-}
-
-bool showBank(db::SQLiteDatabase& bank, std::unique_ptr<db::RecordSet>& rows, const BankView& view,
-              ListFill fill) {
-    if (!showRowCount(rows, bank, view.location, QStringLiteral("Select * from Questions"), view.questions)) {
+// Selects the chapters into the result-set property, shows how many there are and lists their
+// names in the order the table gives them, each row as it stands; false as showRowCount.
+bool showChapters(std::unique_ptr<db::RecordSet>& rows, db::SQLiteDatabase& bank, const BankView& view,
+                  ListFill fill) {
+    rows.reset();
+    rows = bank.SQLSelect(QStringLiteral("Select * from Chapters"));
+    if (!rows) {
+        abortUnreadableBank(bank, view.location);
         return false;
     }
-    if (!showRowCount(rows, bank, view.location, QStringLiteral("Select * from Chapters"), view.chapters)) {
-        return false;
-    }
+    view.chapters->setText(bank::countText(rows->RecordCount()));
     if (fill == ListFill::ReplacingRows) {
         // Emptying raises no Change, so no count runs for a chapter that is no longer listed.
         view.chapterList->DeleteAllRows();
     }
-    fillChapterList(*rows, view.chapterList);
-    return showRowCount(rows, bank, view.location, QStringLiteral("Select * from Terms"), view.terms);
+    for (; !rows->Eof(); rows->MoveNext()) {
+        view.chapterList->AddRow(rows->Field(QStringLiteral("Chapter")).StringValue());
+    }
+    return true;
+}
+
+bool showBank(db::SQLiteDatabase& bank, std::unique_ptr<db::RecordSet>& rows, const BankView& view,
+              ListFill fill) {
+    return showRowCount(rows, bank, view.location, QStringLiteral("Select * from Questions"),
+                        view.questions) &&
+           showChapters(rows, bank, view, fill) &&
+           showRowCount(rows, bank, view.location, QStringLiteral("Select * from Terms"), view.terms);
 }
 
 // Puts the chapter chosen in the list into nameField and its number of questions into countField.
@@ -108,9 +120,10 @@ void showChosenChapter(fw::Listbox* list, fw::TextField* nameField, db::SQLiteDa
     if (!bank) {
         return;
     }
-    rows =
-        bank->SQLSelect(QStringLiteral("SELECT * FROM Questions WHERE (Chapter) = ?1"), {nameField->Text()});
-    if (!rows) {
+    rows.reset();
+    const std::optional<int> count =
+        bank->countRows(QStringLiteral("SELECT * FROM Questions WHERE (Chapter) = ?1"), {nameField->Text()});
+    if (!count) {
         countField->clear();
         fw::MsgBox(
             QStringLiteral("The questions of the chapter \"%1\" could not be counted in the question bank "
@@ -118,7 +131,7 @@ void showChosenChapter(fw::Listbox* list, fw::TextField* nameField, db::SQLiteDa
                 .arg(nameField->Text(), location.displayName(), bank->lastError().message));
         return;
     }
-    countField->setText(bank::countText(rows->RecordCount()));
+    countField->setText(bank::countText(*count));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 using namespace testing_support;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -121,6 +122,56 @@ TEST_F(RowCopyTest, aCopyThatFailsPartWayInsideATransactionLeavesTheTargetAsItWa
     EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), before);
     EXPECT_EQ(readColumn(folder, bank::kQuizForge6Bank, bank::kChaptersTable, QStringLiteral("Chapter")),
               QStringList{QStringLiteral("Kept")});
+}
+
+// copyTable reads the rows one at a time, and the result it leaves in the window's property
+// knows its count and holds the source bank free.
+
+TEST_F(RowCopyTest, copyTable_leavesACountedResultThatHoldsNoLockOnTheSource) {
+    const db::ScopedBusyTimeout shortWait(100);
+    std::unique_ptr<db::RecordSet> property;
+    int steps = 0;
+    const bank::Outcome outcome = bank::copyTable(
+        {*from, *to, bank::kQuestionsTable, bank::kQuestionColumns, property, {}, {}, [&] { ++steps; }});
+    ASSERT_TRUE(outcome.ok()) << outcome.failure;
+    EXPECT_EQ(steps, 5);
+    EXPECT_EQ(readTable(folder, bank::kQuizForge6Bank, bank::kQuestionsTable).size(), 5);
+    ASSERT_NE(property, nullptr);
+    EXPECT_TRUE(property->Eof());
+    EXPECT_EQ(property->RecordCount(), 5);
+    EXPECT_EQ(property->Field(u"Question"_s).StringValue(), QString());
+
+    auto other = connect(folder, bank::kQuizForge5Bank);
+    EXPECT_FALSE(other->SQLExecute(u"DELETE FROM Questions"_s).failed());
+    EXPECT_FALSE(other->SQLExecute(u"Vacuum;"_s).failed());
+}
+
+TEST_F(RowCopyTest, copyTable_thatStopsPartWayLetsGoOfTheSourceAndKnowsTheWholeCount) {
+    const db::ScopedBusyTimeout shortWait(100);
+    auto pages = to->SQLSelect(u"PRAGMA page_count"_s)->Field(u"page_count"_s).StringValue();
+    ASSERT_FALSE(to->SQLExecute(u"PRAGMA max_page_count = %1"_s.arg(pages.toInt() + 1)).failed());
+    std::unique_ptr<db::RecordSet> property;
+    bank::Outcome outcome;
+    {
+        db::Transaction transaction(*to);
+        outcome = bank::copyTable({*from, *to, bank::kQuestionsTable, bank::kQuestionColumns, property});
+    }
+    ASSERT_TRUE(outcome.failed()) << "the bank should have filled up";
+    ASSERT_NE(property, nullptr);
+    EXPECT_TRUE(property->Eof());
+    EXPECT_EQ(property->RecordCount(), 5);
+    EXPECT_FALSE(connect(folder, bank::kQuizForge5Bank)->SQLExecute(u"Vacuum;"_s).failed());
+}
+
+TEST_F(RowCopyTest, copyTable_ofRowsThatCannotBeReadToTheEndFails) {
+    std::unique_ptr<db::RecordSet> property;
+    // abs() of the smallest integer fails when the third question is read.
+    const bank::Outcome outcome = bank::copyTable(
+        {*from, *to, bank::kQuestionsTable, bank::kQuestionColumns, property,
+         u"SELECT *, abs(CASE WHEN QNUM = '3' THEN -9223372036854775807 - 1 ELSE 1 END) FROM Questions"_s});
+    EXPECT_TRUE(outcome.failed());
+    EXPECT_TRUE(outcome.failure.contains(u"could not be read to the end"_s)) << outcome.failure;
+    EXPECT_TRUE(outcome.failure.contains(u"overflow"_s)) << outcome.failure;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 using namespace testing_support;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -139,6 +140,139 @@ TEST_F(RecordSetTest, updateOfARowSomeoneElseRemovedFails) {
     rows->Edit();
     rows->Field(QStringLiteral("Hours")).setStringValue(QStringLiteral("9"));
     EXPECT_TRUE(rows->Update().failed());
+}
+
+// Forward-only results: one row at a time, for copies of large tables.
+
+QStringList chapterNamesOf(db::RecordSet& rows) {
+    QStringList names;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        names << rows.Field(u"Chapter"_s).StringValue();
+    }
+    return names;
+}
+
+TEST_F(RecordSetTest, forwardOnly_standsOnItsFirstRowAndKnowsItsCountBeforeAndAfterTheWalk) {
+    auto rows = database->SQLSelect(u"Select * from Chapters"_s, {}, db::Reading::ForwardOnly);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->Field(u"Chapter"_s).StringValue(), u"Weather"_s);
+    EXPECT_EQ(rows->Field(u"hours"_s).StringValue(), u"5"_s);
+    rows->MoveNext();
+    EXPECT_EQ(rows->RecordCount(), 3) << "asked half way, the count is of the whole result";
+    EXPECT_EQ(rows->Field(u"Chapter"_s).StringValue(), u"Pilot's Guide"_s) << "counting does not move it";
+    EXPECT_EQ(chapterNamesOf(*rows), QStringList({u"Pilot's Guide"_s, u"Navigation"_s}));
+    EXPECT_EQ(rows->RecordCount(), 3);
+    EXPECT_EQ(rows->Field(u"Chapter"_s).StringValue(), QString()) << "no current row at the end";
+    EXPECT_FALSE(rows->readError().failed());
+}
+
+TEST_F(RecordSetTest, forwardOnly_theCountOfAResultWalkedToItsEndIsTheRowsItGave) {
+    auto rows = database->SQLSelect(u"SELECT * FROM Chapters WHERE Hours IS NOT NULL;"_s, {},
+                                    db::Reading::ForwardOnly);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(chapterNamesOf(*rows), QStringList({u"Weather"_s, u"Navigation"_s}));
+    EXPECT_EQ(rows->RecordCount(), 2);
+}
+
+TEST_F(RecordSetTest, forwardOnly_anEmptyResultStandsAtItsEndAndReadsAsEmptyText) {
+    auto rows = database->SQLSelect(u"SELECT * FROM Chapters WHERE Chapter = ?1"_s, {u"none"_s},
+                                    db::Reading::ForwardOnly);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(rows->Eof());
+    EXPECT_EQ(rows->RecordCount(), 0);
+    EXPECT_EQ(rows->Field(u"Chapter"_s).StringValue(), QString());
+    EXPECT_EQ(rows->columnNames(), QStringList({u"Chapter"_s, u"Hours"_s}));
+}
+
+TEST_F(RecordSetTest, forwardOnly_malformedStatementsGiveNoResultButAReason) {
+    EXPECT_EQ(database->SQLSelect(u"SELECT * FROM Nowhere"_s, {}, db::Reading::ForwardOnly), nullptr);
+    EXPECT_TRUE(database->lastError().message.contains(u"Nowhere"_s)) << database->lastError().message;
+}
+
+TEST_F(RecordSetTest, forwardOnly_MoveFirstReadsTheResultAgainFromItsFirstRow) {
+    auto rows = database->SQLSelect(u"SELECT * FROM Chapters"_s, {}, db::Reading::ForwardOnly);
+    ASSERT_NE(rows, nullptr);
+    rows->MoveNext();
+    rows->MoveFirst();
+    EXPECT_EQ(chapterNamesOf(*rows), QStringList({u"Weather"_s, u"Pilot's Guide"_s, u"Navigation"_s}));
+    rows->MoveFirst();
+    EXPECT_EQ(chapterNamesOf(*rows).size(), 3) << "also once it reached its end";
+}
+
+// How a forward-only reading ends: walked to the end, or stopped half way (a copy that failed).
+struct ReadingEnd {
+    const char* name;
+    void (*end)(db::RecordSet&);
+};
+
+class ForwardOnlyLockTest : public RecordSetTest, public ::testing::WithParamInterface<ReadingEnd> {};
+
+TEST_P(ForwardOnlyLockTest, holdsTheFileOnlyWhileItReads) {
+    const db::ScopedBusyTimeout shortWait(100);
+    auto kept = database->SQLSelect(u"SELECT * FROM Chapters"_s, {}, db::Reading::ForwardOnly);
+    ASSERT_NE(kept, nullptr);
+    kept->MoveNext();
+    auto other = connect(path, kKey);
+    EXPECT_TRUE(other->SQLExecute(u"DELETE FROM Chapters WHERE Chapter = 'Weather'"_s).isBusy())
+        << "while it reads, the rows it walks cannot change";
+
+    GetParam().end(*kept);
+    EXPECT_TRUE(kept->Eof());
+    EXPECT_EQ(kept->RecordCount(), 3);
+    EXPECT_FALSE(other->SQLExecute(u"DELETE FROM Chapters WHERE Chapter = 'Weather'"_s).failed());
+    EXPECT_FALSE(other->SQLExecute(u"Vacuum;"_s).failed());
+    EXPECT_FALSE(database->SQLExecute(u"Vacuum;"_s).failed()) << "the own connection can compact too";
+    EXPECT_EQ(readTable(path, kKey, u"Chapters"_s).size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ForwardOnlyLockTest,
+    ::testing::Values(ReadingEnd{"walkedToTheEnd", [](db::RecordSet& rows) { chapterNamesOf(rows); }},
+                      ReadingEnd{"stoppedHalfWay", [](db::RecordSet& rows) { rows.stopReading(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordSetTest, forwardOnly_aRowThatCannotBeReadEndsTheResultWithTheReason) {
+    // abs() of the smallest integer fails when the third row is read.
+    auto rows = database->SQLSelect(
+        u"SELECT Chapter, abs(CASE WHEN Chapter = 'Navigation' THEN -9223372036854775807 - 1 ELSE 1 END) "
+        "AS n FROM Chapters"_s,
+        {}, db::Reading::ForwardOnly);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(chapterNamesOf(*rows), QStringList({u"Weather"_s, u"Pilot's Guide"_s}));
+    EXPECT_TRUE(rows->readError().failed());
+    EXPECT_TRUE(rows->readError().message.contains(u"overflow"_s)) << rows->readError().message;
+    EXPECT_FALSE(connect(path, kKey)->SQLExecute(u"Vacuum;"_s).failed()) << "no lock is left behind";
+}
+
+// Counting without keeping rows, for the counts the windows show.
+
+TEST_F(RecordSetTest, countRows_countsWhatTheSelectWouldGive) {
+    struct Case {
+        QString sql;
+        QStringList values;
+        int count;
+    };
+    const Case cases[] = {{u"Select * from Chapters"_s, {}, 3},
+                          {u"SELECT * FROM Chapters;  "_s, {}, 3},
+                          {u"SELECT * FROM Chapters WHERE (Chapter) = ?1"_s, {u"Pilot's Guide"_s}, 1},
+                          {u"SELECT * FROM Chapters WHERE (Chapter) = ?1"_s, {u"pilot's guide"_s}, 0},
+                          {u"SELECT * FROM Chapters -- every one"_s, {}, 3},
+                          {u"PRAGMA table_info(Chapters)"_s, {}, 2}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(database->countRows(c.sql, c.values), std::optional<int>(c.count)) << c.sql;
+    }
+}
+
+TEST_F(RecordSetTest, countRows_ofAMalformedSelectGivesNoCountButAReasonAndLeavesNoLock) {
+    const db::ScopedBusyTimeout shortWait(100);
+    for (const QString& sql :
+         {u"SELECT * FROM Nowhere"_s, u"SELECT * FROM Chapters; DELETE FROM Chapters"_s}) {
+        EXPECT_EQ(database->countRows(sql), std::nullopt) << sql;
+        EXPECT_TRUE(database->lastError().failed()) << sql;
+    }
+    ASSERT_EQ(database->countRows(u"SELECT * FROM Chapters"_s), std::optional<int>(3));
+    EXPECT_FALSE(connect(path, kKey)->SQLExecute(u"Vacuum;"_s).failed());
+    EXPECT_EQ(readTable(path, kKey, u"Chapters"_s).size(), 3);
 }
 
 }  // namespace
