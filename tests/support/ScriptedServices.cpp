@@ -61,6 +61,9 @@ QStringList ScriptedServices::boxTexts() const {
 
 int ScriptedServices::nextAnswer(const Box& box) {
     m_boxes.append(box);
+    if (m_whileBoxIsUp) {
+        m_whileBoxIsUp(box);
+    }
     if (m_answers.isEmpty()) {
         ADD_FAILURE() << "a box appeared that no answer was scripted for: \"" << box.text.toStdString()
                       << "\" (buttons " << box.buttons << ")";
