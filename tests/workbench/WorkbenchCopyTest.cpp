@@ -109,7 +109,7 @@ TEST_P(WorkbenchBulkCopyTest, yes_appendsThe60RowsWithTheListedColumnsAfterTheTa
     EXPECT_EQ(services.boxes()[0].text, copy.question);
     EXPECT_EQ(services.boxes()[0].buttons, fw::kYesNoQuestion);
     for (const QString& table : {u"Chapters"_s, u"Questions"_s, u"Terms"_s}) {
-        SCOPED_TRACE(table.toStdString());
+        SCOPED_TRACE(table);
         const QList<Row> old = before[table];
         const QList<Row> now = tableRows(bank::kTabletBank, table);
         if (!copy.tables.contains(table)) {
