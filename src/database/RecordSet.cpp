@@ -164,8 +164,10 @@ void RecordSet::MoveFirst() {
     if (!m_forwardOnly) {
         m_current = 0;
     } else if (m_current > 0 || !m_statement) {
-        DatabaseError error;
-        startReading(error);  // a failure leaves it at its end, with the reason in readError
+        // A failure leaves it at its end, with the reason in readError.
+        if (DatabaseError error; !startReading(error)) {
+            m_readError = error;
+        }
     }
 }
 

@@ -76,12 +76,16 @@ qint64 countResultRows(sqlite3* connection, const QString& select, const QString
         subquery = subquery.trimmed();
     }
     Statement count(connection, QStringLiteral("SELECT count(*) FROM (%1)").arg(subquery));
-    if (!count.prepareError().failed() && !count.bindTexts(values).failed()) {
-        const int code = sqlite3_step(count.handle());
+    if (!count.prepareError().failed()) {
+        error = count.bindTexts(values);
+        const int code = error.failed() ? SQLITE_OK : sqlite3_step(count.handle());
         if (code == SQLITE_ROW) {
-            error = {};
             return sqlite3_column_int64(count.handle(), 0);
         }
+        if (!error.failed()) {
+            error = errorOf(connection, code);
+        }
+        return -1;
     }
     Statement rows(connection, select);
     error = rows.prepareError().failed() ? rows.prepareError() : rows.bindTexts(values);

@@ -33,12 +33,14 @@ public:
     // The connections and result sets the handlers share; every opening and query replaces them.
     std::unique_ptr<db::SQLiteDatabase> Source;  // the 6.0 question bank
     std::unique_ptr<db::SQLiteDatabase> Target;  // the tablet question bank
-    std::unique_ptr<db::RecordSet> rs;           // source side: counts, List1, the rows of a copy
-    std::unique_ptr<db::RecordSet> rt;           // target side: counts, List2
-    std::unique_ptr<db::SQLiteDatabase> MQF6;    // nothing assigns it
-    std::unique_ptr<db::RecordSet> rs1;          // duplicate-chapter look-up of the hidden copy
-    std::unique_ptr<db::RecordSet> rz;           // question counts
-    std::unique_ptr<db::RecordSet> rd;           // nothing assigns it
+    // The counts of the opening, the refresh and the lists are counted, not read: they leave the
+    // property they replace empty.
+    std::unique_ptr<db::RecordSet> rs;         // source side: List1's chapters, the rows of a copy
+    std::unique_ptr<db::RecordSet> rt;         // target side: List2's chapters
+    std::unique_ptr<db::SQLiteDatabase> MQF6;  // nothing assigns it
+    std::unique_ptr<db::RecordSet> rs1;        // duplicate-chapter look-up of the hidden copy
+    std::unique_ptr<db::RecordSet> rz;         // emptied by the question counts
+    std::unique_ptr<db::RecordSet> rd;         // nothing assigns it
 
     fw::RoundRectangle* RoundRectangle1() const;
     fw::TextField* txtSourceFile() const;

@@ -446,4 +446,26 @@ TEST_F(ConversionTest, aFailureAfterTheQuestionsRollsEverythingBack) {
     EXPECT_EQ(services.quitCount(), 0);
 }
 
+TEST_F(ConversionTest, theRowsKeptAfterARunThatStoppedLeaveThe50BankFreeForOtherPrograms) {
+    const db::ScopedBusyTimeout shortWait(100);
+    // The terms can no longer be written, so the run stops at its first term.
+    run(bank::kQuizForge6Bank, {QStringLiteral("CREATE TRIGGER termsNeedAnArchive AFTER INSERT ON Terms "
+                                               "BEGIN INSERT INTO TermsArchive VALUES (NEW.id); END")});
+    frmContents& window = openMainWindow();
+
+    pressCopyDatabase(window);
+    services.answer(fw::kOk);
+    ASSERT_TRUE(runEnds(window));
+
+    ASSERT_EQ(services.boxes().size(), 2);
+    ASSERT_NE(window.rs, nullptr) << "the terms it was copying stay in the property";
+    EXPECT_EQ(window.rs->RecordCount(), 4);
+    EXPECT_TRUE(window.rs->Eof());
+    run(bank::kQuizForge5Bank,
+        {QStringLiteral("UPDATE Questions SET Memo = 'changed'"), QStringLiteral("Vacuum;")});
+    EXPECT_EQ(
+        readColumn(folder, bank::kQuizForge5Bank, bank::kQuestionsTable, QStringLiteral("Memo")).first(),
+        QStringLiteral("changed"));
+}
+
 }  // namespace
