@@ -8,12 +8,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace bench {
 
-fixtures::SampleSize fullSize() {
-    return {200, 20000, 5000};
+fixtures::SampleSize sizeFor(int questions) {
+    return {std::max(1, questions / 100), questions, questions / 4};
 }
 
 fixtures::SampleSize smallSize() {
@@ -28,6 +30,19 @@ namespace {
 
 const QString kConversionFolder = QStringLiteral("conversion");
 const QString kRefreshFolder = QStringLiteral("refresh");
+const QString kCopyFolder = QStringLiteral("copy");
+
+QString folderOf(RunKind kind) {
+    switch (kind) {
+        case RunKind::Conversion:
+            return kConversionFolder;
+        case RunKind::Refresh:
+            return kRefreshFolder;
+        case RunKind::CopyAll:
+            break;
+    }
+    return kCopyFolder;
+}
 
 void writeOne(const QString& folder, const bank::BankLocation& bank, const fixtures::BankContent& content) {
     QString error;
@@ -41,6 +56,7 @@ void writeOne(const QString& folder, const bank::BankLocation& bank, const fixtu
 void writeTemplateBanks(const QString& templates, const fixtures::SampleSize& size) {
     const QString conversion = templates + QLatin1Char('/') + kConversionFolder;
     const QString refresh = templates + QLatin1Char('/') + kRefreshFolder;
+    const QString copy = templates + QLatin1Char('/') + kCopyFolder;
     const fixtures::BankContent large = fixtures::sampleBank(size);
     writeOne(conversion, bank::kQuizForge5Bank, large);
     writeOne(conversion, bank::kQuizForge6Bank,
@@ -50,11 +66,18 @@ void writeTemplateBanks(const QString& templates, const fixtures::SampleSize& si
     fixtures::BankContent tablet = large;
     tablet.settings = fixtures::SettingsRow{QStringLiteral("Closed"), QStringLiteral("results@example.com")};
     writeOne(refresh, bank::kTabletBank, tablet);
+    // "Copy All Data" appends the 6.0 bank of the refresh to an empty tablet bank.
+    QDir().mkpath(QFileInfo(bank::kQuizForge6Bank.pathIn(copy)).absolutePath());
+    if (!QFile::copy(bank::kQuizForge6Bank.pathIn(refresh), bank::kQuizForge6Bank.pathIn(copy))) {
+        throw std::runtime_error("cannot copy the 6.0 bank for Copy All Data");
+    }
+    fixtures::BankContent emptyTablet;
+    emptyTablet.settings = tablet.settings;
+    writeOne(copy, bank::kTabletBank, emptyTablet);
 }
 
 void prepareRun(const QString& templates, RunKind kind, const QString& runFolder) {
-    const QDir from(templates + QLatin1Char('/') +
-                    (kind == RunKind::Conversion ? kConversionFolder : kRefreshFolder));
+    const QDir from(templates + QLatin1Char('/') + folderOf(kind));
     QDir(runFolder).removeRecursively();
     QDirIterator files(from.path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -67,29 +90,21 @@ void prepareRun(const QString& templates, RunKind kind, const QString& runFolder
     }
 }
 
-QString checkConvertedBank(const QString& applicationFolder, const fixtures::SampleSize& size) {
+namespace {
+
+struct CountCheck {
+    const char* what;
+    const char* sql;
+    long long expected;
+};
+
+// Empty when every count in the bank is as expected; else what is wrong.
+QString checkCounts(const QString& path, const QString& key, std::initializer_list<CountCheck> checks) {
     try {
-        rawsql::Connection converted(bank::kQuizForge6Bank.pathIn(applicationFolder).toStdString(),
-                                     bank::kQuizForge6Bank.key.toStdString());
-        const struct {
-            const char* what;
-            const char* sql;
-            long long expected;
-        } checks[] = {
-            {"chapters", "SELECT count(*) FROM Chapters", size.chapters},
-            {"questions", "SELECT count(*) FROM Questions", size.questions},
-            {"terms", "SELECT count(*) FROM Terms", size.terms},
-            {"stale chapters", "SELECT count(*) FROM Chapters WHERE Chapter LIKE 'Stale %'", 0},
-            {"chapters with statistics left",
-             "SELECT count(*) FROM Chapters WHERE Hours<>'' OR Minutes<>'' OR Sessions<>'' OR Score<>'' OR "
-             "Unanswered<>'' OR Incorrect<>'' OR Correct<>''",
-             0},
-            {"questions without their text", "SELECT count(*) FROM Questions WHERE length(Question) < 100",
-             0},
-        };
+        rawsql::Connection bank(path.toStdString(), key.toStdString());
         QStringList wrong;
-        for (const auto& check : checks) {
-            const long long found = converted.count(check.sql);
+        for (const CountCheck& check : checks) {
+            const long long found = bank.count(check.sql);
             if (found != check.expected) {
                 wrong << QStringLiteral("%1: %2 instead of %3")
                              .arg(QLatin1String(check.what))
@@ -101,6 +116,37 @@ QString checkConvertedBank(const QString& applicationFolder, const fixtures::Sam
     } catch (const std::exception& e) {
         return QString::fromStdString(e.what());
     }
+}
+
+}  // namespace
+
+QString checkConvertedBank(const QString& applicationFolder, const fixtures::SampleSize& size) {
+    return checkCounts(
+        bank::kQuizForge6Bank.pathIn(applicationFolder), bank::kQuizForge6Bank.key,
+        {{"chapters", "SELECT count(*) FROM Chapters", size.chapters},
+         {"questions", "SELECT count(*) FROM Questions", size.questions},
+         {"terms", "SELECT count(*) FROM Terms", size.terms},
+         {"stale chapters", "SELECT count(*) FROM Chapters WHERE Chapter LIKE 'Stale %'", 0},
+         {"chapters with statistics left",
+          "SELECT count(*) FROM Chapters WHERE Hours<>'' OR Minutes<>'' OR Sessions<>'' OR Score<>'' OR "
+          "Unanswered<>'' OR Incorrect<>'' OR Correct<>''",
+          0},
+         {"questions without their text", "SELECT count(*) FROM Questions WHERE length(Question) < 100", 0}});
+}
+
+QString checkCopiedBank(const QString& applicationFolder, const fixtures::SampleSize& size) {
+    return checkCounts(
+        bank::kTabletBank.pathIn(applicationFolder), bank::kTabletBank.key,
+        {{"chapters", "SELECT count(*) FROM Chapters", size.chapters},
+         {"questions", "SELECT count(*) FROM Questions", size.questions},
+         {"terms", "SELECT count(*) FROM Terms", size.terms},
+         {"chapters with statistics left",
+          "SELECT count(*) FROM Chapters WHERE Hours<>'' OR Minutes<>'' OR Sessions<>'' OR Score<>'' OR "
+          "Unanswered<>'' OR Incorrect<>'' OR Correct<>''",
+          0},
+         {"questions with study state left",
+          "SELECT count(*) FROM Questions WHERE X<>'' OR XX<>'' OR Remember<>'U'", 0},
+         {"questions without their text", "SELECT count(*) FROM Questions WHERE length(Question) < 100", 0}});
 }
 
 }  // namespace bench

@@ -13,12 +13,16 @@ namespace bench {
 
 namespace {
 
-constexpr double kMaxLayerOverhead = 1.3;      // our layers against the C API, conversion and refresh
+constexpr double kMaxLayerOverhead = 1.3;      // our windows against the C API doing the same work
 constexpr double kMinPerRowCommitFactor = 20;  // one commit per row against our conversion
-constexpr double kMaxPeakMegabytes = 150;
-// The runs of a second or so are repeated, alternating with the run they are compared with, and
-// their median is compared: one slow run (another process using the disk) then changes nothing.
-constexpr int kRepeatsOfShortRuns = 5;
+constexpr double kMaxPeakMegabytes = 100;      // of every window run, whatever the size of the banks
+// The runs are repeated, alternating with the run they are compared with, and their median is
+// compared: one slow run (another process using the disk) then changes nothing.
+constexpr int kRepeats = 5;
+constexpr int kRepeatsOfLongRuns = 3;  // banks of kLongRunQuestions questions or more
+constexpr int kLongRunQuestions = 100000;
+// One commit per row takes about 25 ms a row on this kind of disk: above this size, hours.
+constexpr int kMaxQuestionsForPerRowCommit = 20000;
 
 // The repeated runs of one measurement.
 struct Series {
@@ -26,12 +30,18 @@ struct Series {
 
     const char* label;
     std::vector<double> seconds;
-    double peakMegabytes = 0;  // the highest of the runs
-    QString failure;           // the first run that failed or left wrong results
+    std::vector<double> handlerSeconds;  // of "Copy All Data": the whole handler
+    double peakMegabytes = 0;            // the highest of the runs
+    QString failure;                     // the first run that failed or left wrong results
 
     bool ok() const { return failure.isEmpty() && !seconds.empty(); }
-    double median() const {
-        std::vector<double> sorted = seconds;
+    double median() const { return medianOf(seconds); }
+    double medianHandlerSeconds() const { return medianOf(handlerSeconds); }
+    static double medianOf(const std::vector<double>& values) {
+        if (values.empty()) {
+            return 0;
+        }
+        std::vector<double> sorted = values;
         std::sort(sorted.begin(), sorted.end());
         const size_t middle = sorted.size() / 2;
         return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
@@ -40,7 +50,7 @@ struct Series {
 
 class Session {
 public:
-    explicit Session(bool small) : m_small(small), m_size(small ? smallSize() : fullSize()) {}
+    Session(const fixtures::SampleSize& size, bool small) : m_small(small), m_size(size) {}
 
     int run();
 
@@ -49,9 +59,14 @@ private:
     void measureOnce(Series& series, const QString& task, RunKind kind);
     QString checkConversion(const ChildOutcome& outcome, const QString& folder) const;
     QString checkRefresh(const ChildOutcome& outcome) const;
+    QString checkCopyAll(const ChildOutcome& outcome, const QString& folder) const;
     void printSeries(const Series& series);
     void printTarget(const char* what, double value, const char* unit, bool met, const char* target);
-    int repeats() const { return m_small ? 1 : kRepeatsOfShortRuns; }
+    // The window run against the C API run of the same work: time and peak memory.
+    void printComparison(const char* ratioName, const Series& window, const Series& direct);
+    int repeats() const {
+        return m_small ? 1 : m_size.questions >= kLongRunQuestions ? kRepeatsOfLongRuns : kRepeats;
+    }
 
     bool m_small;
     fixtures::SampleSize m_size;
@@ -61,10 +76,13 @@ private:
 
 ChildOutcome Session::runChild(const QString& task, const QString& folder) {
     const QString resultFile = m_work.filePath(QStringLiteral("result.txt"));
-    QStringList arguments{QStringLiteral("--child"), task, folder, resultFile};
-    if (m_small) {
-        arguments << QStringLiteral("--small");
-    }
+    const QStringList arguments{QStringLiteral("--child"),
+                                task,
+                                folder,
+                                resultFile,
+                                QString::number(m_size.chapters),
+                                QString::number(m_size.questions),
+                                QString::number(m_size.terms)};
     return runThisProgram(arguments, resultFile);
 }
 
@@ -75,7 +93,17 @@ void Session::measureOnce(Series& series, const QString& task, RunKind kind) {
     const ChildOutcome outcome = runChild(task, folder);
     QString failure = outcome.failure;
     if (outcome.succeeded) {
-        failure = kind == RunKind::Conversion ? checkConversion(outcome, folder) : checkRefresh(outcome);
+        switch (kind) {
+            case RunKind::Conversion:
+                failure = checkConversion(outcome, folder);
+                break;
+            case RunKind::Refresh:
+                failure = checkRefresh(outcome);
+                break;
+            case RunKind::CopyAll:
+                failure = checkCopyAll(outcome, folder);
+                break;
+        }
     }
     if (!failure.isEmpty()) {
         if (series.failure.isEmpty()) {
@@ -84,6 +112,9 @@ void Session::measureOnce(Series& series, const QString& task, RunKind kind) {
         return;
     }
     series.seconds.push_back(outcome.seconds());
+    if (outcome.values.contains(QStringLiteral("handlerSeconds"))) {
+        series.handlerSeconds.push_back(outcome.values.value(QStringLiteral("handlerSeconds")).toDouble());
+    }
     series.peakMegabytes = std::max(series.peakMegabytes, outcome.peakMegabytes());
 }
 
@@ -125,6 +156,22 @@ QString Session::checkRefresh(const ChildOutcome& outcome) const {
     return wrong.join(QStringLiteral("; "));
 }
 
+QString Session::checkCopyAll(const ChildOutcome& outcome, const QString& folder) const {
+    QStringList wrong;
+    if (const QString rows = checkCopiedBank(folder, m_size); !rows.isEmpty()) {
+        wrong << rows;
+    }
+    for (const char* shown : {"shownCount", "targetQuestions"}) {
+        if (outcome.values.contains(QLatin1String(shown)) &&
+            outcome.values.value(QLatin1String(shown)) != QString::number(m_size.questions)) {
+            wrong << QStringLiteral("%1 shows \"%2\" instead of %3")
+                         .arg(QLatin1String(shown), outcome.values.value(QLatin1String(shown)))
+                         .arg(m_size.questions);
+        }
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
 void Session::printSeries(const Series& series) {
     if (!series.ok()) {
         std::printf("  %-40s FAILED: %s\n", series.label, qPrintable(series.failure));
@@ -142,6 +189,17 @@ void Session::printSeries(const Series& series) {
 
 void Session::printTarget(const char* what, double value, const char* unit, bool met, const char* target) {
     std::printf("  %-20s %8.2f%-3s (target %s)  %s\n", what, value, unit, target, met ? "met" : "NOT MET");
+}
+
+void Session::printComparison(const char* ratioName, const Series& window, const Series& direct) {
+    if (!window.ok() || !direct.ok()) {
+        return;
+    }
+    const double overhead = window.median() / direct.median();
+    printTarget(ratioName, overhead, "", overhead <= kMaxLayerOverhead, "at most 1.3");
+    const std::string memory = std::string("peak memory of ") + ratioName[0];
+    printTarget(memory.c_str(), window.peakMegabytes, " MB", window.peakMegabytes < kMaxPeakMegabytes,
+                "under 100 MB");
 }
 
 int Session::run() {
@@ -168,35 +226,54 @@ int Session::run() {
         measureOnce(direct, task::kConvertDirectly, RunKind::Conversion);
         measureOnce(withoutQt, task::kConvertDirectlyWithoutQt, RunKind::Conversion);
     }
-    measureOnce(perRow, task::kConvertPerRowCommit, RunKind::Conversion);
-    for (const Series* series : {&window, &direct, &perRow, &withoutQt}) {
-        printSeries(*series);
+    const bool timePerRowCommit = m_size.questions <= kMaxQuestionsForPerRowCommit;
+    if (timePerRowCommit) {
+        measureOnce(perRow, task::kConvertPerRowCommit, RunKind::Conversion);
     }
-    if (window.ok() && direct.ok() && perRow.ok()) {
-        const double overhead = window.median() / direct.median();
+    for (const Series* series : {&window, &direct, &perRow, &withoutQt}) {
+        if (series != &perRow || timePerRowCommit) {
+            printSeries(*series);
+        }
+    }
+    if (!timePerRowCommit) {
+        std::printf("  %-40s not run above %d questions\n", perRow.label, kMaxQuestionsForPerRowCommit);
+    }
+    printComparison("1/2", window, direct);
+    if (window.ok() && perRow.ok()) {
         const double perRowFactor = perRow.median() / window.median();
-        printTarget("1/2", overhead, "", overhead <= kMaxLayerOverhead, "at most 1.3");
         printTarget("3/1", perRowFactor, "", perRowFactor >= kMinPerRowCommitFactor, "at least 20");
-        printTarget("peak memory of 1", window.peakMegabytes, " MB", window.peakMegabytes < kMaxPeakMegabytes,
-                    "under 150 MB");
     }
 
-    std::printf("\nWorkbench refresh of a 6.0 bank and a tablet bank of that size each\n");
+    std::printf(
+        "\nWorkbench refresh of a 6.0 bank and a tablet bank of that size each (the peak memory of 4\n"
+        "includes the opening of the workbench)\n");
     std::fflush(stdout);
     Series reload{"4 frmCreate::ReloadData"};
-    Series rawReload{"5 C API, the same selects and Vacuum"};
+    Series rawReload{"5 C API, same counts, lists and Vacuum"};
     for (int i = 0; i < repeats(); ++i) {
         measureOnce(reload, task::kRefreshInWindow, RunKind::Refresh);
         measureOnce(rawReload, task::kRefreshDirectly, RunKind::Refresh);
     }
     printSeries(reload);
     printSeries(rawReload);
-    if (reload.ok() && rawReload.ok()) {
-        const double overhead = reload.median() / rawReload.median();
-        printTarget("4/5", overhead, "", overhead <= kMaxLayerOverhead, "at most 1.3");
-        printTarget("peak memory of 4", reload.peakMegabytes, " MB", reload.peakMegabytes < kMaxPeakMegabytes,
-                    "under 150 MB");
+    printComparison("4/5", reload, rawReload);
+
+    std::printf("\n\"Copy All Data\" from a 6.0 bank of that size into an empty tablet bank\n");
+    std::fflush(stdout);
+    Series copyAll{"6 frmCreate::cmdCopyAll_Action, the copy"};
+    Series rawCopyAll{"7 C API, one transaction"};
+    for (int i = 0; i < repeats(); ++i) {
+        measureOnce(copyAll, task::kCopyAllInWindow, RunKind::CopyAll);
+        measureOnce(rawCopyAll, task::kCopyAllDirectly, RunKind::CopyAll);
     }
+    printSeries(copyAll);
+    if (copyAll.ok()) {
+        std::printf("  %-40s %8.3f s   (the copy, then ReloadData and GetSize)\n", "6b the whole handler",
+                    copyAll.medianHandlerSeconds());
+    }
+    printSeries(rawCopyAll);
+    printComparison("6/7", copyAll, rawCopyAll);
+
     std::printf("\n%s\n", m_allRunsCorrect ? "Every run did its work and left the right rows."
                                            : "SOME RUNS FAILED OR LEFT WRONG RESULTS.");
     return m_allRunsCorrect ? 0 : 1;
@@ -204,8 +281,8 @@ int Session::run() {
 
 }  // namespace
 
-int runBenchmark(bool small) {
-    Session session(small);
+int runBenchmark(const fixtures::SampleSize& size, bool small) {
+    Session session(size, small);
     return session.run();
 }
 

@@ -3,6 +3,7 @@
 #include "BenchBanks.h"
 #include "ChildProcess.h"
 #include "DirectConversion.h"
+#include "DirectCopy.h"
 #include "DirectRefresh.h"
 #include "OffscreenQt.h"
 #include "Stopwatch.h"
@@ -33,11 +34,11 @@ QMap<QString, QString> refreshFigures(const RefreshCounts& counts) {
 }
 
 QMap<QString, QString> runMeasured(int& argc, char** argv, const QString& name, const QString& folder,
-                                   bool small) {
+                                   const fixtures::SampleSize& size) {
     const std::string path = folder.toStdString();
     if (name == task::kWriteBanks) {
         Stopwatch watch;
-        writeTemplateBanks(folder, small ? smallSize() : fullSize());
+        writeTemplateBanks(folder, size);
         return {{QStringLiteral("seconds"), QString::number(watch.seconds())}};
     }
     if (name == task::kConvertDirectlyWithoutQt) {
@@ -61,6 +62,15 @@ QMap<QString, QString> runMeasured(int& argc, char** argv, const QString& name, 
         figures.insert(QStringLiteral("seconds"), QString::number(seconds));
         return figures;
     }
+    if (name == task::kCopyAllDirectly) {
+        OffscreenQt qt(argc, argv);
+        Stopwatch watch;
+        copyAllDirectly(path);
+        return {{QStringLiteral("seconds"), QString::number(watch.seconds())}};
+    }
+    if (name == task::kCopyAllInWindow) {
+        return copyAllInWindow(argc, argv, folder);
+    }
     if (name == task::kConvertInWindow) {
         return convertInWindow(argc, argv, folder);
     }
@@ -73,9 +83,9 @@ QMap<QString, QString> runMeasured(int& argc, char** argv, const QString& name, 
 }  // namespace
 
 int runChildTask(int& argc, char** argv, const QString& name, const QString& folder,
-                 const QString& resultFile, bool small) {
+                 const QString& resultFile, const fixtures::SampleSize& size) {
     try {
-        writeResultFile(resultFile, runMeasured(argc, argv, name, folder, small));
+        writeResultFile(resultFile, runMeasured(argc, argv, name, folder, size));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(name), e.what());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fixtures/SampleContent.h"
+
 #include <QString>
 
 namespace bench {
@@ -14,11 +16,13 @@ inline const QString kConvertDirectlyWithoutQt = QStringLiteral("convert-direct-
 inline const QString kConvertPerRowCommit = QStringLiteral("convert-per-row");
 inline const QString kRefreshInWindow = QStringLiteral("refresh-window");
 inline const QString kRefreshDirectly = QStringLiteral("refresh-direct");
+inline const QString kCopyAllInWindow = QStringLiteral("copy-all-window");
+inline const QString kCopyAllDirectly = QStringLiteral("copy-all-direct");
 }  // namespace task
 
 // Runs one measurement on the application folder (for kWriteBanks: the folder of template banks)
 // and writes its figures into resultFile. Returns the process exit code.
 int runChildTask(int& argc, char** argv, const QString& name, const QString& folder,
-                 const QString& resultFile, bool small);
+                 const QString& resultFile, const fixtures::SampleSize& size);
 
 }  // namespace bench

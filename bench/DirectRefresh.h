@@ -14,8 +14,8 @@ struct RefreshCounts {
 };
 
 // The work of the workbench refresh written straight on SQLCipher's C API: both banks opened with
-// their key, the seven selects read to their last value, the chapter names gathered and the tablet
-// file compacted.
+// their key, their questions and terms counted, their chapter names gathered and counted, and the
+// tablet file compacted.
 RefreshCounts refreshDirectly(const std::string& applicationFolder);
 
 }  // namespace bench

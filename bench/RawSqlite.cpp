@@ -15,6 +15,9 @@ Connection::Connection(const std::string& path, const std::string& key) {
         fail(code, "key " + path);
     }
     count("SELECT count(*) FROM sqlite_master");
+    // As the program's own connections: temporary data (the copy VACUUM builds, statement
+    // journals) in files, not in memory, so that the runs compare the same work.
+    execute("PRAGMA temp_store = FILE");
 }
 
 Connection::~Connection() {

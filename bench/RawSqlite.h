@@ -16,7 +16,8 @@ struct Failure : std::runtime_error {
 
 class Connection {
 public:
-    // Opens an existing encrypted file and proves the key with a first read.
+    // Opens an existing encrypted file and proves the key with a first read; temporary data goes
+    // to files.
     Connection(const std::string& path, const std::string& key);
     ~Connection();
     Connection(const Connection&) = delete;

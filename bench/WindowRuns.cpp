@@ -5,6 +5,7 @@
 #include "Stopwatch.h"
 #include "framework/Label.h"
 #include "framework/Listbox.h"
+#include "framework/Services.h"
 #include "framework/TextField.h"
 #include "framework/Window.h"
 #include "shell/StartUp.h"
@@ -27,13 +28,20 @@ public:
     }
     ~RunningProgram() { shell::windDown(std::move(m_application)); }
 
-    // A box or a quit means the run did not do its work, so its time would not be the work's.
+    // The next box, the confirmation of a copy, is answered Yes.
+    void answerYes() {
+        m_services.answer(fw::kYes);
+        ++m_expectedBoxes;
+    }
+
+    // Any box but the confirmations, or a quit, means the run did not do its work, so its time
+    // would not be the work's.
     void requireSilence(const char* during) const {
-        if (!m_services.boxes().isEmpty() || m_services.quitCount() > 0) {
-            const QString first = m_services.boxes().isEmpty() ? QStringLiteral("(a quit without a box)")
-                                                               : m_services.boxes().first().text;
-            throw std::runtime_error(std::string("a box or a quit during ") + during + ": " +
-                                     first.toStdString());
+        const auto& boxes = m_services.boxes();
+        if (boxes.size() != m_expectedBoxes || m_services.unusedAnswers() > 0 || m_services.quitCount() > 0) {
+            const QString last = boxes.isEmpty() ? QStringLiteral("(no box)") : boxes.last().text;
+            throw std::runtime_error(std::string("an unexpected box or a quit during ") + during + ": " +
+                                     last.toStdString());
         }
     }
 
@@ -41,6 +49,7 @@ private:
     OffscreenQt m_qt;
     testing_support::ScriptedServices m_services;
     std::unique_ptr<MQFConvert> m_application;
+    qsizetype m_expectedBoxes = 0;
 };
 
 QString textOf(fw::Window& window, const char* field) {
@@ -95,6 +104,32 @@ QMap<QString, QString> refreshInWindow(int& argc, char** argv, const QString& ap
             {QStringLiteral("targetList"), QString::number(workbench.List2()->ListCount())},
             {QStringLiteral("firstSourceChapter"), workbench.List1()->List(0)},
             {QStringLiteral("tabletKB"), size}};
+}
+
+QMap<QString, QString> copyAllInWindow(int& argc, char** argv, const QString& applicationFolder) {
+    RunningProgram program(argc, argv, applicationFolder);
+    frmCreate& workbench = fw::implicitInstance<frmCreate>();
+    program.requireSilence("the opening of the workbench");
+
+    program.answerYes();
+    Stopwatch handler;
+    workbench.cmdCopyAll_Action();
+    const double handlerSeconds = handler.seconds();
+    program.requireSilence("cmdCopyAll_Action");
+    const QString shownCount = workbench.txtCount1()->Text();
+
+    // The handler ends with ReloadData and GetSize; timed again on the banks as the copy left them,
+    // they give the time of the copy itself (with its EraseData) by difference.
+    Stopwatch closing;
+    workbench.ReloadData();
+    workbench.GetSize();
+    const double closingSeconds = closing.seconds();
+    program.requireSilence("ReloadData after the copy");
+
+    return {{QStringLiteral("seconds"), QString::number(handlerSeconds - closingSeconds)},
+            {QStringLiteral("handlerSeconds"), QString::number(handlerSeconds)},
+            {QStringLiteral("shownCount"), shownCount},
+            {QStringLiteral("targetQuestions"), textOf(workbench, "txtTargetQuestions")}};
 }
 
 }  // namespace bench
