@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <initializer_list>
 #include <stdexcept>
+#include <vector>
 
 namespace bench {
 
@@ -99,7 +99,7 @@ struct CountCheck {
 };
 
 // Empty when every count in the bank is as expected; else what is wrong.
-QString checkCounts(const QString& path, const QString& key, std::initializer_list<CountCheck> checks) {
+QString checkCounts(const QString& path, const QString& key, const std::vector<CountCheck>& checks) {
     try {
         rawsql::Connection bank(path.toStdString(), key.toStdString());
         QStringList wrong;
@@ -118,35 +118,32 @@ QString checkCounts(const QString& path, const QString& key, std::initializer_li
     }
 }
 
+// What a bank holds once it received every row of a bank of this size, the statistics reset run.
+std::vector<CountCheck> copiedContentChecks(const fixtures::SampleSize& size) {
+    return {
+        {"chapters", "SELECT count(*) FROM Chapters", size.chapters},
+        {"questions", "SELECT count(*) FROM Questions", size.questions},
+        {"terms", "SELECT count(*) FROM Terms", size.terms},
+        {"chapters with statistics left",
+         "SELECT count(*) FROM Chapters WHERE Hours<>'' OR Minutes<>'' OR Sessions<>'' OR Score<>'' OR "
+         "Unanswered<>'' OR Incorrect<>'' OR Correct<>''",
+         0},
+        {"questions without their text", "SELECT count(*) FROM Questions WHERE length(Question) < 100", 0}};
+}
+
 }  // namespace
 
 QString checkConvertedBank(const QString& applicationFolder, const fixtures::SampleSize& size) {
-    return checkCounts(
-        bank::kQuizForge6Bank.pathIn(applicationFolder), bank::kQuizForge6Bank.key,
-        {{"chapters", "SELECT count(*) FROM Chapters", size.chapters},
-         {"questions", "SELECT count(*) FROM Questions", size.questions},
-         {"terms", "SELECT count(*) FROM Terms", size.terms},
-         {"stale chapters", "SELECT count(*) FROM Chapters WHERE Chapter LIKE 'Stale %'", 0},
-         {"chapters with statistics left",
-          "SELECT count(*) FROM Chapters WHERE Hours<>'' OR Minutes<>'' OR Sessions<>'' OR Score<>'' OR "
-          "Unanswered<>'' OR Incorrect<>'' OR Correct<>''",
-          0},
-         {"questions without their text", "SELECT count(*) FROM Questions WHERE length(Question) < 100", 0}});
+    std::vector<CountCheck> checks = copiedContentChecks(size);
+    checks.push_back({"stale chapters", "SELECT count(*) FROM Chapters WHERE Chapter LIKE 'Stale %'", 0});
+    return checkCounts(bank::kQuizForge6Bank.pathIn(applicationFolder), bank::kQuizForge6Bank.key, checks);
 }
 
 QString checkCopiedBank(const QString& applicationFolder, const fixtures::SampleSize& size) {
-    return checkCounts(
-        bank::kTabletBank.pathIn(applicationFolder), bank::kTabletBank.key,
-        {{"chapters", "SELECT count(*) FROM Chapters", size.chapters},
-         {"questions", "SELECT count(*) FROM Questions", size.questions},
-         {"terms", "SELECT count(*) FROM Terms", size.terms},
-         {"chapters with statistics left",
-          "SELECT count(*) FROM Chapters WHERE Hours<>'' OR Minutes<>'' OR Sessions<>'' OR Score<>'' OR "
-          "Unanswered<>'' OR Incorrect<>'' OR Correct<>''",
-          0},
-         {"questions with study state left",
-          "SELECT count(*) FROM Questions WHERE X<>'' OR XX<>'' OR Remember<>'U'", 0},
-         {"questions without their text", "SELECT count(*) FROM Questions WHERE length(Question) < 100", 0}});
+    std::vector<CountCheck> checks = copiedContentChecks(size);
+    checks.push_back({"questions with study state left",
+                      "SELECT count(*) FROM Questions WHERE X<>'' OR XX<>'' OR Remember<>'U'", 0});
+    return checkCounts(bank::kTabletBank.pathIn(applicationFolder), bank::kTabletBank.key, checks);
 }
 
 }  // namespace bench

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -57,6 +59,8 @@ public:
 private:
     ChildOutcome runChild(const QString& task, const QString& folder);
     void measureOnce(Series& series, const QString& task, RunKind kind);
+    // Each run once after the other, as many times as repeats() says.
+    void measureInTurn(std::initializer_list<std::pair<Series*, QString>> runs, RunKind kind);
     QString checkConversion(const ChildOutcome& outcome, const QString& folder) const;
     QString checkRefresh(const ChildOutcome& outcome) const;
     QString checkCopyAll(const ChildOutcome& outcome, const QString& folder) const;
@@ -116,6 +120,14 @@ void Session::measureOnce(Series& series, const QString& task, RunKind kind) {
         series.handlerSeconds.push_back(outcome.values.value(QStringLiteral("handlerSeconds")).toDouble());
     }
     series.peakMegabytes = std::max(series.peakMegabytes, outcome.peakMegabytes());
+}
+
+void Session::measureInTurn(std::initializer_list<std::pair<Series*, QString>> runs, RunKind kind) {
+    for (int i = 0; i < repeats(); ++i) {
+        for (const auto& [series, task] : runs) {
+            measureOnce(*series, task, kind);
+        }
+    }
 }
 
 QString Session::checkConversion(const ChildOutcome& outcome, const QString& folder) const {
@@ -221,11 +233,10 @@ int Session::run() {
     Series direct{"2 C API, one transaction"};
     Series perRow{"3 C API, one commit per row"};
     Series withoutQt{"2b as 2, in a process without Qt"};
-    for (int i = 0; i < repeats(); ++i) {
-        measureOnce(window, task::kConvertInWindow, RunKind::Conversion);
-        measureOnce(direct, task::kConvertDirectly, RunKind::Conversion);
-        measureOnce(withoutQt, task::kConvertDirectlyWithoutQt, RunKind::Conversion);
-    }
+    measureInTurn({{&window, task::kConvertInWindow},
+                   {&direct, task::kConvertDirectly},
+                   {&withoutQt, task::kConvertDirectlyWithoutQt}},
+                  RunKind::Conversion);
     const bool timePerRowCommit = m_size.questions <= kMaxQuestionsForPerRowCommit;
     if (timePerRowCommit) {
         measureOnce(perRow, task::kConvertPerRowCommit, RunKind::Conversion);
@@ -250,10 +261,8 @@ int Session::run() {
     std::fflush(stdout);
     Series reload{"4 frmCreate::ReloadData"};
     Series rawReload{"5 C API, same counts, lists and Vacuum"};
-    for (int i = 0; i < repeats(); ++i) {
-        measureOnce(reload, task::kRefreshInWindow, RunKind::Refresh);
-        measureOnce(rawReload, task::kRefreshDirectly, RunKind::Refresh);
-    }
+    measureInTurn({{&reload, task::kRefreshInWindow}, {&rawReload, task::kRefreshDirectly}},
+                  RunKind::Refresh);
     printSeries(reload);
     printSeries(rawReload);
     printComparison("4/5", reload, rawReload);
@@ -262,10 +271,8 @@ int Session::run() {
     std::fflush(stdout);
     Series copyAll{"6 frmCreate::cmdCopyAll_Action, the copy"};
     Series rawCopyAll{"7 C API, one transaction"};
-    for (int i = 0; i < repeats(); ++i) {
-        measureOnce(copyAll, task::kCopyAllInWindow, RunKind::CopyAll);
-        measureOnce(rawCopyAll, task::kCopyAllDirectly, RunKind::CopyAll);
-    }
+    measureInTurn({{&copyAll, task::kCopyAllInWindow}, {&rawCopyAll, task::kCopyAllDirectly}},
+                  RunKind::CopyAll);
     printSeries(copyAll);
     if (copyAll.ok()) {
         std::printf("  %-40s %8.3f s   (the copy, then ReloadData and GetSize)\n", "6b the whole handler",
