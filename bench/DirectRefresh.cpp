@@ -36,7 +36,7 @@ RefreshCounts refreshDirectly(const std::string& applicationFolder) {
     counts.sourceChapterNames = chapterNames(source);
     counts.sourceChapters = (long long)counts.sourceChapterNames.size();
     counts.sourceTerms = source.count("SELECT count(*) FROM Terms");
-    counts.sourceQuestionsAgain = source.count("SELECT count(*) FROM Questions");
+    counts.sourceQuestionsAgain = counts.sourceQuestions;  // the window counts its total once
 
     const std::string tabletPath = pathOf(applicationFolder, bank::kTabletBank);
     rawsql::Connection target(tabletPath, bank::kTabletBank.key.toStdString());

@@ -169,10 +169,10 @@ bool frmCreate::reopenBothBanks() {
     if (!showBank(*Source, rs, source, ListFill::ReplacingRows)) {
         return false;
     }
-    if (!showRowCount(rz, *Source, bank::kQuizForge6Bank, QStringLiteral("SELECT * FROM Questions"),
-                      txtCountSource())) {
-        return false;
-    }
+    // The same total once more, beside the chosen chapter's count: counted once, for a count of a
+    // large bank reads the whole table.
+    rz.reset();
+    txtCountSource()->setText(txtSourceQuestions()->Text());
     if (!openWorkbenchBank(*this, Target, bank::kTabletBank, kTargetReloadFailure)) {
         return false;
     }
