@@ -27,7 +27,7 @@ std::shared_ptr<detail::Connection> openExisting(const QString& path, const QStr
                                                  DatabaseError& error) {
     sqlite3* handle = nullptr;
     int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-    auto connection = std::make_shared<detail::Connection>(handle);  // closes the handle on failure too
+    auto connection = std::make_shared<detail::Connection>(handle, path);  // closes the handle on failure too
     error = detail::errorOf(handle, code);
     if (!error.failed()) {
         error = keyConnection(handle, key);
@@ -61,6 +61,10 @@ DatabaseError SQLiteDatabase::notConnected() const {
     return {SQLITE_MISUSE, QStringLiteral("the database is not connected")};
 }
 
+DatabaseError SQLiteDatabase::usableConnection() const {
+    return m_connection ? m_connection->usable() : notConnected();
+}
+
 bool SQLiteDatabase::Connect() {
     m_connection.reset();
     m_openTransactions = 0;
@@ -74,8 +78,8 @@ bool SQLiteDatabase::Connect() {
 }
 
 std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const QStringList& values) {
-    if (!m_connection) {
-        m_lastError = notConnected();
+    m_lastError = usableConnection();
+    if (m_lastError.failed()) {
         return nullptr;
     }
     detail::Statement statement(m_connection->handle(), sql);
@@ -116,8 +120,8 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const Q
 }
 
 DatabaseError SQLiteDatabase::SQLExecute(const QString& sql, const QStringList& values) {
-    if (!m_connection) {
-        return notConnected();
+    if (DatabaseError error = usableConnection(); error.failed()) {
+        return error;
     }
     detail::Statement statement(m_connection->handle(), sql);
     if (statement.prepareError().failed()) {
@@ -130,8 +134,8 @@ DatabaseError SQLiteDatabase::SQLExecute(const QString& sql, const QStringList& 
 }
 
 DatabaseError SQLiteDatabase::InsertRecord(const QString& table, const DatabaseRecord& record) {
-    if (!m_connection) {
-        return notConnected();
+    if (DatabaseError error = usableConnection(); error.failed()) {
+        return error;
     }
     QStringList columns;
     for (const auto& column : record.columns()) {
@@ -156,12 +160,12 @@ DatabaseError SQLiteDatabase::InsertRecord(const QString& table, const DatabaseR
 }
 
 DatabaseError SQLiteDatabase::Commit() {
-    return m_connection ? DatabaseError{} : notConnected();
+    return usableConnection();
 }
 
 QStringList SQLiteDatabase::columnsOf(const QString& table) {
     QStringList columns;
-    if (!m_connection) {
+    if (usableConnection().failed()) {
         return columns;
     }
     detail::Statement statement(m_connection->handle(),
@@ -177,8 +181,8 @@ QStringList SQLiteDatabase::columnsOf(const QString& table) {
 }
 
 DatabaseError SQLiteDatabase::Encrypt(const QString& key) {
-    if (!m_connection) {
-        return notConnected();
+    if (DatabaseError error = usableConnection(); error.failed()) {
+        return error;
     }
     if (m_openTransactions > 0) {
         return {SQLITE_MISUSE, QStringLiteral("a file cannot be re-keyed inside a transaction")};
@@ -191,6 +195,8 @@ DatabaseError SQLiteDatabase::Encrypt(const QString& key) {
                             sqlite3_rekey(m_connection->handle(), utf8.constData(), int(utf8.size())));
         if (!error.failed()) {
             EncryptionKey = key;
+            detail::Connection::retireConnectionsTo(DatabaseFile, m_connection.get(),
+                                                    detail::Connection::Rekeying::InPlace);
         }
         return error;
     }
@@ -243,6 +249,9 @@ DatabaseError SQLiteDatabase::exportWithKey(const QString& key) {
         Connect();
         return {SQLITE_IOERR, QStringLiteral("cannot replace %1").arg(DatabaseFile)};
     }
+    // Result sets of this object may still hold the old connection: it is retired with the others.
+    detail::Connection::retireConnectionsTo(DatabaseFile, nullptr,
+                                            detail::Connection::Rekeying::ReplacedFile);
     EncryptionKey = key;
     if (!Connect()) {
         return m_lastError;
