@@ -49,6 +49,11 @@ DatabaseError Connection::usable() const {
     return m_retired;
 }
 
+void Connection::retire(const DatabaseError& why) {
+    QMutexLocker locked(&registry().lock);
+    m_retired = why;
+}
+
 void Connection::retireConnectionsTo(const QString& path, const Connection* keep, Rekeying how) {
     const DatabaseError reason =
         how == Rekeying::InPlace

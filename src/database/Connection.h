@@ -31,6 +31,9 @@ public:
     // Success while the connection may be used; else why it may not.
     DatabaseError usable() const;
 
+    // From now on every statement on it fails with this reason.
+    void retire(const DatabaseError& why);
+
     enum class Rekeying { InPlace, ReplacedFile };
     // Retires every open connection to the file at path except `keep` (may be null).
     static void retireConnectionsTo(const QString& path, const Connection* keep, Rekeying how);

@@ -188,21 +188,38 @@ DatabaseError SQLiteDatabase::Encrypt(const QString& key) {
         return {SQLITE_MISUSE, QStringLiteral("a file cannot be re-keyed inside a transaction")};
     }
     if (!key.isEmpty() && !EncryptionKey.isEmpty()) {
-        const QByteArray utf8 = key.toUtf8();
-        m_connection->finalizeCachedStatements();
-        DatabaseError error =
-            detail::errorOf(m_connection->handle(),
-                            sqlite3_rekey(m_connection->handle(), utf8.constData(), int(utf8.size())));
-        if (!error.failed()) {
-            EncryptionKey = key;
-            detail::Connection::retireConnectionsTo(DatabaseFile, m_connection.get(),
-                                                    detail::Connection::Rekeying::InPlace);
-        }
-        return error;
+        return rekeyInPlace(key);
     }
     // SQLCipher cannot remove a key, or add one to a plain file, in place: the content is
     // exported into a new file with the new key, which then replaces the old one.
     return exportWithKey(key);
+}
+
+DatabaseError SQLiteDatabase::rekeyInPlace(const QString& key) {
+    const QByteArray utf8 = key.toUtf8();
+    m_connection->finalizeCachedStatements();
+    DatabaseError error = detail::errorOf(
+        m_connection->handle(), sqlite3_rekey(m_connection->handle(), utf8.constData(), int(utf8.size())));
+    // SQLCipher reports success also when it could not take the file (another connection holds it
+    // locked), and its connection then writes with the new key into a file still under the old
+    // one. Only a fresh connection with the new key tells whether the file was re-keyed.
+    DatabaseError probe;
+    if (!error.failed() && !openExisting(DatabaseFile, key, probe)) {
+        error = {probe.isBusy() ? probe.code : SQLITE_BUSY,
+                 QStringLiteral("the file could not be re-keyed; another program may be using it")};
+    }
+    if (error.failed()) {
+        // This connection may believe the new key: it must write nothing more, nor may the result
+        // sets made through it.
+        m_connection->retire(
+            {SQLITE_MISUSE, QStringLiteral("a re-keying of this file failed; open it again")});
+        Connect();
+        return error;
+    }
+    EncryptionKey = key;
+    detail::Connection::retireConnectionsTo(DatabaseFile, m_connection.get(),
+                                            detail::Connection::Rekeying::InPlace);
+    return {};
 }
 
 DatabaseError SQLiteDatabase::exportWithKey(const QString& key) {

@@ -59,6 +59,7 @@ private:
     DatabaseError notConnected() const;
     // Success when connected and no other connection re-keyed the file since.
     DatabaseError usableConnection() const;
+    DatabaseError rekeyInPlace(const QString& key);
     DatabaseError exportWithKey(const QString& key);
 
     std::shared_ptr<detail::Connection> m_connection;

@@ -150,4 +150,29 @@ TEST(ReplacedFileTest, aWriteAfterAnotherProgramReplacedTheFileSaysSo) {
     EXPECT_EQ(error.message, u"the file was moved or replaced after it was opened; open it again"_s);
 }
 
+TEST(EncryptTest, aNewKeyThatCannotTakeTheLockedFileIsReportedAndTheOldKeyStays) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"bank.sqlite"_s);
+    const QString key = u"marbleK394"_s;
+    writeDatabase(path, key, {u"CREATE TABLE Terms (terms TEXT)"_s, u"INSERT INTO Terms VALUES ('wind')"_s});
+    const db::ScopedBusyTimeout shortWait(50);
+    auto database = connect(path, key);
+    auto keptResult = database->SQLSelect(u"SELECT * FROM Terms"_s);
+    auto otherProgram = connect(path, key);
+    ASSERT_FALSE(otherProgram->SQLExecute(u"BEGIN IMMEDIATE"_s).failed());
+
+    // SQLCipher itself says it worked.
+    EXPECT_TRUE(database->Encrypt(u"fern482"_s).failed());
+
+    otherProgram.reset();
+    EXPECT_EQ(database->EncryptionKey, key);
+    keptResult->Edit();
+    keptResult->Field(u"terms"_s).setStringValue(u"rain"_s);
+    EXPECT_TRUE(keptResult->Update().failed()) << "nothing is written through the connection that tried";
+    ASSERT_FALSE(database->SQLExecute(u"INSERT INTO Terms VALUES ('snow')"_s).failed());
+    EXPECT_TRUE(opens(path, key));
+    EXPECT_FALSE(opens(path, u"fern482"_s));
+    EXPECT_EQ(readTable(path, key, u"Terms"_s).size(), 2);
+}
+
 }  // namespace
