@@ -92,7 +92,7 @@ void frmCreate::cmdDeleteBoth_Action() {
     }
     db::SQLiteDatabase& target = *Target;
     const QString chapter = QStringLiteral("Chapter");
-    // The chapter's terminology stays: the tablet app lists terms by their own chapter text.
+    // The chapter's terminology stays: no delete matches a term by its chapter.
     bankui::carryOut(
         kOperationName, target, bank::kTabletBank,
         [&] {
