@@ -61,15 +61,18 @@ QStringList ScriptedServices::boxTexts() const {
 
 int ScriptedServices::nextAnswer(const Box& box) {
     m_boxes.append(box);
+    if (m_whileBoxIsUp) {
+        m_whileBoxIsUp(box);
+    }
     if (m_answers.isEmpty()) {
-        ADD_FAILURE() << "a box appeared that no answer was scripted for: \"" << box.text.toStdString()
+        ADD_FAILURE() << "a box appeared that no answer was scripted for: \"" << box.text
                       << "\" (buttons " << box.buttons << ")";
         return fw::kNo;
     }
     const int code = m_answers.takeFirst();
     if (!answersOf(box.buttons).contains(code)) {
         ADD_FAILURE() << "the scripted answer " << code << " is not a button of the box \""
-                      << box.text.toStdString() << "\" (buttons " << box.buttons << ")";
+                      << box.text << "\" (buttons " << box.buttons << ")";
     }
     return code;
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace testing_support {
 
@@ -29,6 +30,8 @@ public:
     // The answer to the next box, OK-only boxes included (kOk). A box with no answer left fails the
     // test naming the box, and is answered No; an answer that is not one of the box's buttons fails too.
     void answer(int code);
+    // Runs while each box is up, before it is answered: what the window shows at that moment.
+    void whileBoxIsUp(std::function<void(const Box&)> look) { m_whileBoxIsUp = std::move(look); }
     // Fails the test for every scripted answer that no box used, and drops them; the destructor
     // checks it too, so a test that scripted a box that never came fails.
     void expectAllAnswersUsed();
@@ -61,6 +64,7 @@ private:
     int m_quitCode = -1;
     QStringList m_spoken;
     QStringList m_openedUrls;
+    std::function<void(const Box&)> m_whileBoxIsUp;
 };
 
 }  // namespace testing_support
