@@ -271,25 +271,6 @@ TEST_F(WorkbenchDeleteTest, aBlankIsANameToo) {
         << "only an empty field is refused";
 }
 
-// Keeps, for each box the code under test shows with OK only, the tablet file as it stood then.
-class TabletFileAtEachBox : public ScriptedServices {
-public:
-    explicit TabletFileAtEachBox(const AppFolder& folder)
-        : ScriptedServices(folder.path()), m_folder(folder) {}
-
-    void showMessage(const QString& text) override {
-        m_bytes.append(m_folder.bytes(bank::kTabletBank));
-        m_journalLeft.append(QFile::exists(m_folder.bankPath(bank::kTabletBank) + u"-journal"_s));
-        ScriptedServices::showMessage(text);
-    }
-
-    QList<QByteArray> m_bytes;
-    QList<bool> m_journalLeft;
-
-private:
-    const AppFolder& m_folder;
-};
-
 // A way the delete cannot be done, made after the workbench opened.
 struct FailingDeleteCase {
     const char* name;
@@ -316,24 +297,29 @@ TEST_P(FailingDeleteTest, leavesTheFileAsItWasSaysSoAndShowsTheBanksAsTheyAre) {
     const QMap<QString, QList<Row>> before = tabletRows(folder);
     const QByteArray bytesBefore = folder.bytes(bank::kTabletBank);
     typeInto(child<fw::TextField>(&window, "txtChapter"), u"Weather"_s);  // for the single-chapter delete
-    TabletFileAtEachBox watched(folder);
-    watched.answer(fw::kYes);
-    watched.answer(fw::kOk);
+    QList<QByteArray> bytesWhileBoxIsUp;
+    QList<bool> journalWhileBoxIsUp;
+    services.whileBoxIsUp([&](const Box&) {
+        bytesWhileBoxIsUp.append(folder.bytes(bank::kTabletBank));
+        journalWhileBoxIsUp.append(QFile::exists(folder.bankPath(bank::kTabletBank) + u"-journal"_s));
+    });
+    services.answer(fw::kYes);
+    services.answer(fw::kOk);
     if (c.refreshQuits) {
-        watched.answer(fw::kOk);
+        services.answer(fw::kOk);
     }
 
     click(button(window, c.button));
 
-    ASSERT_GE(watched.boxes().size(), 2);
-    const QString failure = watched.boxes()[1].text;
+    ASSERT_EQ(services.boxes().size(), c.refreshQuits ? 3 : 2);
+    const QString failure = services.boxes()[1].text;
     EXPECT_TRUE(failure.startsWith(c.failureStart)) << failure;
     EXPECT_TRUE(failure.contains(c.reason)) << failure;
-    EXPECT_EQ(watched.m_bytes[0], bytesBefore)
+    EXPECT_EQ(bytesWhileBoxIsUp[1], bytesBefore)
         << "when the user is told, the file is byte for byte as it was";
-    EXPECT_FALSE(watched.m_journalLeft[0]);
-    EXPECT_EQ(watched.boxes().size(), c.refreshQuits ? 3 : 2);
-    EXPECT_EQ(watched.quitCount(), c.refreshQuits ? 1 : 0);
+    EXPECT_FALSE(journalWhileBoxIsUp[1]);
+    EXPECT_EQ(folder.bytes(bank::kTabletBank), bytesBefore) << "and the refresh does not compact it";
+    EXPECT_EQ(services.quitCount(), c.refreshQuits ? 1 : 0);
     if (!c.refreshQuits) {
         EXPECT_EQ(tabletView(window), tabletViewOfFile()) << "the window shows the banks as they are";
     }
