@@ -407,8 +407,7 @@ TEST_F(ConversionTest, aLockedBankIsReportedAndLeftAsItWas) {
 
     ASSERT_EQ(services.boxes().size(), 2);
     EXPECT_TRUE(services.boxes()[1].text.startsWith(kNotCompleted)) << services.boxes()[1].text;
-    EXPECT_TRUE(services.boxes()[1].text.contains(QStringLiteral("locked")))
-        << services.boxes()[1].text;
+    EXPECT_TRUE(services.boxes()[1].text.contains(QStringLiteral("locked"))) << services.boxes()[1].text;
     EXPECT_EQ(services.quitCount(), 0);
     EXPECT_FALSE(window.lblWarning()->isVisible());
     EXPECT_NE(window.lblWarning()->Text(), kCompleted);
@@ -436,8 +435,7 @@ TEST_F(ConversionTest, aFailureAfterTheQuestionsRollsEverythingBack) {
 
     ASSERT_EQ(services.boxes().size(), 3);
     EXPECT_TRUE(services.boxes()[2].text.startsWith(kNotCompleted)) << services.boxes()[2].text;
-    EXPECT_TRUE(services.boxes()[2].text.contains(QStringLiteral("Terms")))
-        << services.boxes()[2].text;
+    EXPECT_TRUE(services.boxes()[2].text.contains(QStringLiteral("Terms"))) << services.boxes()[2].text;
     EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), target) << "chapters and questions were rolled back too";
     EXPECT_EQ(folder.bytes(bank::kQuizForge5Bank), source);
     EXPECT_FALSE(window.lblWarning()->isVisible())

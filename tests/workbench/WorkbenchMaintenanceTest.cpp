@@ -1,4 +1,6 @@
 #include "WorkbenchFixture.h"
+#include "auxwindows/frmSettings.h"
+#include "framework/RadioButton.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -142,17 +144,27 @@ INSTANTIATE_TEST_SUITE_P(
                                 &bank::kQuizForge6Bank, kWorkbenchRekey, kTargetReloadFailure}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WorkbenchMaintenanceTest, afterTheKeyIsRemovedAnotherWindowsConnectionCannotWriteIntoTheOldFile) {
-    frmCreate& window = openWithBanks();
-    // The settings window keeps the tablet bank open the same way.
-    auto settingsWindow = connect(folder, bank::kTabletBank);
-
+TEST_F(WorkbenchMaintenanceTest, afterTheTabletKeyIsRemovedTheOpenSettingsWindowSavesNothingUnseen) {
+    folder.writeBank(bank::kQuizForge6Bank, bankOf({u"Navigation"_s}));
+    fixtures::BankContent tablet = bankOf({u"Weather"_s});
+    tablet.settings = fixtures::SettingsRow{u"Open"_s, u"crew@example.org"_s};
+    folder.writeBank(bank::kTabletBank, tablet);
+    frmSettings& settings = fw::implicitInstance<frmSettings>();  // keeps the tablet bank open
+    frmCreate& window = openWorkbench();
     window.PushButton6_Action();
+    services.answer(fw::kOk);
 
-    const db::DatabaseError write = settingsWindow->SQLExecute(u"DELETE FROM Chapters"_s);
-    EXPECT_TRUE(write.failed());
-    EXPECT_TRUE(write.message.contains(u"open it again"_s)) << write.message;
-    EXPECT_EQ(readTable(folder.bankPath(bank::kTabletBank), QString(), bank::kChaptersTable).size(), 3);
+    click(settings.RadioButton2());  // the testing mode, saved at once
+
+    ASSERT_EQ(services.boxes().size(), 1);
+    const QString told = services.boxes()[0].text;
+    EXPECT_TRUE(told.startsWith(u"The settings were not saved."_s)) << told;
+    EXPECT_TRUE(told.contains(u"open it again"_s)) << told;
+    EXPECT_EQ(
+        readTable(folder.bankPath(bank::kTabletBank), QString(), u"Settings2"_s).value(0).value(u"Extra7"_s),
+        u"Open"_s)
+        << "the file now under that name is as the re-keying left it";
+    settings.close();
 }
 
 // A re-keying that cannot be done: the user is told, and the file keeps the key it had.
