@@ -9,13 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool opens(const QString& path, const QString& key) {
-    db::SQLiteDatabase database;
-    database.DatabaseFile = path;
-    database.EncryptionKey = key;
-    return database.Connect();
-}
-
 TEST(EncryptTest, reKeyingAndRemovingTheKeyKeepTheContent) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bank.sqlite"));
@@ -27,14 +20,14 @@ TEST(EncryptTest, reKeyingAndRemovingTheKeyKeepTheContent) {
 
     auto database = connect(path, QStringLiteral("marbleK394"));
     ASSERT_FALSE(database->Encrypt(QStringLiteral("otherKey1")).failed());
-    EXPECT_TRUE(opens(path, QStringLiteral("otherKey1")));
-    EXPECT_FALSE(opens(path, QStringLiteral("marbleK394")));
+    EXPECT_TRUE(opensWithKey(path, QStringLiteral("otherKey1")));
+    EXPECT_FALSE(opensWithKey(path, QStringLiteral("marbleK394")));
     EXPECT_EQ(database->SQLSelect(QStringLiteral("SELECT * FROM Chapters"))->RecordCount(), 2)
         << "the connection stays usable";
 
     ASSERT_FALSE(database->Encrypt(QString()).failed());
-    EXPECT_TRUE(opens(path, QString())) << "without a key the file is a plain database";
-    EXPECT_FALSE(opens(path, QStringLiteral("otherKey1")));
+    EXPECT_TRUE(opensWithKey(path, QString())) << "without a key the file is a plain database";
+    EXPECT_FALSE(opensWithKey(path, QStringLiteral("otherKey1")));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(16).startsWith("SQLite format 3"));
@@ -52,8 +45,8 @@ TEST(EncryptTest, reKeyingAndRemovingTheKeyKeepTheContent) {
 
     ASSERT_FALSE(plain->Encrypt(QStringLiteral("marbleK394")).failed())
         << "a plain file can be encrypted again";
-    EXPECT_TRUE(opens(path, QStringLiteral("marbleK394")));
-    EXPECT_FALSE(opens(path, QString()));
+    EXPECT_TRUE(opensWithKey(path, QStringLiteral("marbleK394")));
+    EXPECT_FALSE(opensWithKey(path, QString()));
     EXPECT_EQ(readTable(path, QStringLiteral("marbleK394"), QStringLiteral("Chapters")).size(), 2);
 }
 
@@ -170,8 +163,8 @@ TEST(EncryptTest, aNewKeyThatCannotTakeTheLockedFileIsReportedAndTheOldKeyStays)
     keptResult->Field(u"terms"_s).setStringValue(u"rain"_s);
     EXPECT_TRUE(keptResult->Update().failed()) << "nothing is written through the connection that tried";
     ASSERT_FALSE(database->SQLExecute(u"INSERT INTO Terms VALUES ('snow')"_s).failed());
-    EXPECT_TRUE(opens(path, key));
-    EXPECT_FALSE(opens(path, u"fern482"_s));
+    EXPECT_TRUE(opensWithKey(path, key));
+    EXPECT_FALSE(opensWithKey(path, u"fern482"_s));
     EXPECT_EQ(readTable(path, key, u"Terms"_s).size(), 2);
 }
 

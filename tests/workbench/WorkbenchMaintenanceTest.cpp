@@ -13,13 +13,6 @@ namespace {
 const QString kSixKey = u"marbleK394"_s;
 const QString kWorkbenchRekey = u"fern482"_s;
 
-bool opens(const QString& path, const QString& key) {
-    db::SQLiteDatabase database;
-    database.DatabaseFile = path;
-    database.EncryptionKey = key;
-    return database.Connect();
-}
-
 // Every row of the three question tables of a file.
 QList<QList<Row>> questionTables(const QString& path, const QString& key) {
     return {readTable(path, key, bank::kChaptersTable), readTable(path, key, bank::kQuestionsTable),
@@ -115,8 +108,8 @@ TEST_P(RekeyButtonTest, reKeysItsBankKeepingEveryRowAndTheNextRefreshCannotOpenI
     (window.*c.handler)();
 
     EXPECT_TRUE(services.boxes().isEmpty()) << "no question, no message";
-    EXPECT_TRUE(opens(path, c.newKey));
-    EXPECT_FALSE(opens(path, kSixKey));
+    EXPECT_TRUE(opensWithKey(path, c.newKey));
+    EXPECT_FALSE(opensWithKey(path, kSixKey));
     EXPECT_EQ(questionTables(path, c.newKey), rows) << "every row kept";
     EXPECT_EQ(folder.bytes(*c.other), otherBytes);
     EXPECT_EQ(shown(window), shownBefore) << "nothing is refreshed";
@@ -205,7 +198,7 @@ TEST_P(FailingRekeyTest, tellsTheUserAndLeavesTheBankWithItsKeyAndRows) {
         << services.boxes()[0].text;
     EXPECT_TRUE(services.boxes()[0].text.endsWith(u"It was left with the key it had."_s));
     otherProgram.reset();
-    EXPECT_TRUE(opens(path, kSixKey));
+    EXPECT_TRUE(opensWithKey(path, kSixKey));
     EXPECT_EQ(questionTables(path, kSixKey), rows);
     EXPECT_EQ(field(window, "txtTargetChapters"), u"3"_s);
     services.answer(fw::kYes);
