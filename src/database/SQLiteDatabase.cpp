@@ -207,7 +207,7 @@ DatabaseError SQLiteDatabase::rekeyInPlace(const QString& key) {
     // one. Only a fresh connection with the new key tells whether the file was re-keyed.
     DatabaseError probe;
     if (!error.failed() && !openExisting(DatabaseFile, key, probe)) {
-        error = {probe.isBusy() ? probe.code : SQLITE_BUSY,
+        error = {SQLITE_BUSY,
                  QStringLiteral("the file could not be re-keyed; another program may be using it")};
     }
     if (error.failed()) {
