@@ -62,19 +62,19 @@ bank::Outcome deleteChapter(db::SQLiteDatabase& target, const QString& name) {
 
 void frmCreate::cmdDeleteChapters_Action() {
     if (Target && bankui::confirm(kDeleteChaptersQuestion)) {
-        showBanksAfterDelete(deleteAllRowsOf(*Target, {bank::kChaptersTable}));
+        showBanksAfterChange(deleteAllRowsOf(*Target, {bank::kChaptersTable}), ClosingCompaction::None);
     }
 }
 
 void frmCreate::cmdDelete_Action() {
     if (Target && bankui::confirm(kDeleteQuestionsQuestion)) {
-        showBanksAfterDelete(deleteAllRowsOf(*Target, {bank::kQuestionsTable}));
+        showBanksAfterChange(deleteAllRowsOf(*Target, {bank::kQuestionsTable}), ClosingCompaction::None);
     }
 }
 
 void frmCreate::cmdDeleteTerms1_Action() {
     if (Target && bankui::confirm(kDeleteTermsQuestion)) {
-        showBanksAfterDelete(deleteAllRowsOf(*Target, {bank::kTermsTable}));
+        showBanksAfterChange(deleteAllRowsOf(*Target, {bank::kTermsTable}), ClosingCompaction::None);
     }
 }
 
@@ -87,7 +87,7 @@ void frmCreate::cmdDeleteTerms2_Action() {
     if (outcome.ok()) {
         List2()->DeleteAllRows();
     }
-    showBanksAfterDelete(outcome);
+    showBanksAfterChange(outcome, ClosingCompaction::None);
 }
 
 void frmCreate::cmdDeleteBoth_Action() {
@@ -101,14 +101,6 @@ void frmCreate::cmdDeleteBoth_Action() {
     if (Target &&
         bankui::confirm(u"Do you really wnt to delete the Chapter "_s + name +
                         u" Questionss  from this database file?  This process cannot be undone."_s)) {
-        showBanksAfterDelete(deleteChapter(*Target, name));
+        showBanksAfterChange(deleteChapter(*Target, name), ClosingCompaction::None);
     }
-}
-
-void frmCreate::showBanksAfterDelete(const bank::Outcome& outcome) {
-    if (outcome.failed()) {
-        reopenBothBanks();
-        return;
-    }
-    ReloadData();
 }
