@@ -5,7 +5,9 @@
 #include "framework/Timer.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTimer>
+#include <algorithm>
 
 using namespace testing_support;
 
@@ -20,6 +22,14 @@ const QString kNotCompleted = QStringLiteral(
     "The conversion could not be completed. The QuizForge 6.0 question bank was left as it was.");
 
 const QStringList kStatistics = bank::kChapterStatisticsColumns;
+
+// The question columns a reader of the 6.0 file finds copied, spelt out here rather than taken
+// from the program's own list, so that a column the program forgets shows up.
+const QStringList kCopiedQuestionColumns{
+    QStringLiteral("Question"), QStringLiteral("Answer"), QStringLiteral("QNUM"),     QStringLiteral("Call"),
+    QStringLiteral("A"),        QStringLiteral("B"),      QStringLiteral("C"),        QStringLiteral("D"),
+    QStringLiteral("Chapter"),  QStringLiteral("Memo"),   QStringLiteral("Remember"), QStringLiteral("Teach"),
+    QStringLiteral("FF")};
 
 // A 5.0 bank of three chapters, seven questions (ids 101 to 107, so that ids the conversion
 // would copy stand out) and four terms, beside an older 6.0 bank with other content.
@@ -108,8 +118,9 @@ TEST_F(ConversionTest, replacesThe60ContentWithThe50ContentAfterTheNoticeAndASec
     ASSERT_EQ(questions.size(), sourceQuestions.size());
     for (int i = 0; i < questions.size(); ++i) {
         SCOPED_TRACE(i);
-        for (const QString& column : bank::kQuestionColumns) {
+        for (const QString& column : kCopiedQuestionColumns) {
             EXPECT_EQ(questions[i][column], sourceQuestions[i][column]) << column;
+            EXPECT_FALSE(questions[i][column].isEmpty()) << column << ": the fixture fills every column";
         }
         EXPECT_EQ(questions[i]["id"], QString::number(i + 1)) << "the table numbers the rows itself";
         EXPECT_EQ(questions[i]["X"], QString());
@@ -120,6 +131,51 @@ TEST_F(ConversionTest, replacesThe60ContentWithThe50ContentAfterTheNoticeAndASec
     EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kTermsTable),
               table(bank::kQuizForge5Bank, bank::kTermsTable));
     EXPECT_EQ(folder.bytes(bank::kQuizForge5Bank), source) << "the 5.0 bank is only read";
+}
+
+// Remembers the texts a label showed each time it was painted.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(fw::Label* label) : m_label(label) { label->installEventFilter(this); }
+    const QStringList& texts() const { return m_texts; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_label && event->type() == QEvent::Paint &&
+            (m_texts.isEmpty() || m_texts.last() != m_label->Text())) {
+            m_texts << m_label->Text();
+        }
+        return false;
+    }
+
+private:
+    fw::Label* m_label;
+    QStringList m_texts;
+};
+
+TEST_F(ConversionTest, theCountRisesQuestionByQuestionWhileTheQuestionsAreCopied) {
+    QFile::remove(folder.bankPath(bank::kQuizForge5Bank));
+    fixtures::BankContent large = fixtures::sampleBank({20, 4000, 10});
+    folder.writeBank(bank::kQuizForge5Bank, large);
+    frmContents& window = openMainWindow();
+    PaintedTexts painted(window.txtCount());
+
+    pressCopyDatabase(window);
+    ASSERT_TRUE(runEnds(window));
+
+    ASSERT_EQ(window.txtCount()->Text(), QStringLiteral("4000"));
+    QList<int> counts;
+    for (const QString& text : painted.texts()) {
+        if (!text.isEmpty()) {
+            counts << text.toInt();
+        }
+    }
+    // The window repaints every few hundredths of a second while it copies, so it shows some of
+    // the counts on the way, rising, not only the total at the end.
+    ASSERT_FALSE(counts.isEmpty()) << "the count was never shown while the copy went on";
+    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end())) << painted.texts().join(u' ');
+    EXPECT_GT(counts.first(), 0);
+    EXPECT_LT(counts.first(), 4000) << "the count shown while copying: " << painted.texts().join(u' ');
 }
 
 TEST_F(ConversionTest, aSecondRunGivesTheSameContentAndKeepsSayingCompleted) {
