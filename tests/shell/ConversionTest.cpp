@@ -8,6 +8,7 @@
 #include <QTimer>
 
 using namespace testing_support;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -318,6 +319,58 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenFailure{"missing60", &bank::kQuizForge6Bank, true, &kTargetFailure},
                       OpenFailure{"otherKey60", &bank::kQuizForge6Bank, false, &kTargetFailure}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
+
+// --- A bank another program holds locked: told apart, nothing written, the window stays usable. ---
+
+struct HeldBank {
+    const char* name;
+    const bank::BankLocation* location;
+};
+
+void PrintTo(const HeldBank& held, std::ostream* out) {
+    *out << held.name;
+}
+
+class ConversionBankInUseTest : public ConversionTest, public ::testing::WithParamInterface<HeldBank> {};
+
+TEST_P(ConversionBankInUseTest, saysTheBankIsInUseWritesNothingAndTheNextRunWorksOnceItIsFree) {
+    const bank::BankLocation& held = *GetParam().location;
+    const db::ScopedBusyTimeout shortWait(100);
+    auto otherProgram = connect(folder, held);
+    ASSERT_FALSE(otherProgram->SQLExecute(u"BEGIN EXCLUSIVE"_s).failed());
+    const QByteArray source = folder.bytes(bank::kQuizForge5Bank);
+    const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
+    frmContents& window = openMainWindow();
+
+    pressCopyDatabase(window);
+    services.answer(fw::kOk);
+    ASSERT_TRUE(runEnds(window));
+
+    ASSERT_EQ(services.boxes().size(), 2);
+    const Box told = services.boxes()[1];
+    EXPECT_EQ(told.buttons, fw::kOkOnly);
+    EXPECT_TRUE(told.text.contains(u"in use by another program"_s)) << told.text;
+    EXPECT_TRUE(told.text.contains(held.displayName())) << told.text;
+    EXPECT_EQ(services.quitCount(), 0) << "a bank in use is not a broken bank";
+    EXPECT_TRUE(window.cmdConvert()->isEnabled());
+    EXPECT_FALSE(window.lblWarning()->isVisible());
+    EXPECT_FALSE(window.lblQ()->isVisible());
+    EXPECT_EQ(folder.bytes(bank::kQuizForge5Bank), source);
+    EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), target);
+    EXPECT_FALSE(QFile::exists(folder.bankPath(bank::kQuizForge6Bank) + u"-journal"_s));
+
+    ASSERT_FALSE(otherProgram->SQLExecute(u"ROLLBACK"_s).failed());
+    pressCopyDatabase(window);
+    ASSERT_TRUE(runEnds(window));
+    EXPECT_EQ(window.lblWarning()->Text(), kCompleted);
+    EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kQuestionsTable).size(), 7);
+    EXPECT_EQ(services.boxes().size(), 3) << "the second run shows its notice and nothing else";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBank, ConversionBankInUseTest,
+                         ::testing::Values(HeldBank{"held50", &bank::kQuizForge5Bank},
+                                           HeldBank{"held60", &bank::kQuizForge6Bank}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- A bank without a table or column the conversion needs: refused before anything is written. ---
 
