@@ -1,10 +1,12 @@
 #include "MainWindowFixture.h"
+#include "SmallDisk.h"
 #include "fixtures/SampleContent.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
 #include "framework/Timer.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTimer>
 
 using namespace testing_support;
@@ -499,6 +501,150 @@ TEST_F(ConversionTest, aFailureAfterTheQuestionsRollsEverythingBack) {
     EXPECT_EQ(window.txtCount()->Text(), QStringLiteral("7")) << "the count of the run that landed";
     EXPECT_TRUE(window.cmdConvert()->isEnabled());
     EXPECT_EQ(services.quitCount(), 0);
+}
+
+// --- A disk that fills up while the conversion writes: the 6.0 bank is put back before the box. ---
+
+struct FullDisk {
+    const char* name;
+    fixtures::SampleSize old60;  // what the 6.0 bank holds before the run
+    fixtures::SampleSize new50;  // what the run would write into it
+    qint64 room;                 // free bytes on the disk when the run starts
+    const char* runsOut;         // the file that first finds the disk full
+};
+
+void PrintTo(const FullDisk& disk, std::ostream* out) {
+    *out << disk.name;
+}
+
+class ConversionFullDiskTest : public ConversionTest, public ::testing::WithParamInterface<FullDisk> {
+protected:
+    void SetUp() override {
+        const FullDisk& c = GetParam();
+        QFile::remove(folder.bankPath(bank::kQuizForge5Bank));
+        QFile::remove(folder.bankPath(bank::kQuizForge6Bank));
+        folder.writeBank(bank::kQuizForge5Bank, fixtures::sampleBank(c.new50));
+        folder.writeBank(bank::kQuizForge6Bank, fixtures::sampleBank(c.old60));
+        sizeBefore = QFileInfo(path60()).size();
+        tablesBefore = questionTables(folder, bank::kQuizForge6Bank);
+    }
+
+    QString path60() const { return folder.bankPath(bank::kQuizForge6Bank); }
+
+    // The 6.0 bank's file is as before the run: no journal beside it that another program could
+    // lose, its size, and rows and a sound structure in the file alone.
+    void expect60AsBefore(const char* when) const {
+        EXPECT_FALSE(QFile::exists(path60() + u"-journal"_s)) << when;
+        EXPECT_EQ(QFileInfo(path60()).size(), sizeBefore) << when;
+        const FileAlone alone(folder, bank::kQuizForge6Bank);
+        EXPECT_EQ(alone.integrity(), u"ok"_s) << when;
+        EXPECT_EQ(alone.tables(), tablesBefore) << when;
+    }
+
+    qint64 sizeBefore = 0;
+    QList<QList<Row>> tablesBefore;
+};
+
+TEST_P(ConversionFullDiskTest, the60BankIsPutBackBeforeTheBoxAndStaysSoAfterTheWindowCloses) {
+    frmContents& window = openMainWindow();
+    const SmallDisk disk(folder.path(), GetParam().room);
+
+    pressCopyDatabase(window);
+    services.answer(fw::kOk, [&](const Box&) { expect60AsBefore("while the box is up"); });
+    ASSERT_TRUE(runEnds(window));
+
+    EXPECT_TRUE(disk.firstFullFile().endsWith(QString::fromUtf8(GetParam().runsOut))) << disk.firstFullFile();
+    ASSERT_EQ(services.boxes().size(), 2);
+    const QString told = services.boxes()[1].text;
+    EXPECT_TRUE(told.startsWith(kNotCompleted)) << told;
+    EXPECT_TRUE(told.contains(u"disk is full"_s)) << told;
+    EXPECT_TRUE(window.cmdConvert()->isEnabled());
+    EXPECT_NE(window.lblWarning()->Text(), kCompleted);
+    EXPECT_EQ(services.quitCount(), 0);
+
+    window.close();
+    flushDeferredDeletes();
+    expect60AsBefore("after the window is closed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFile, ConversionFullDiskTest,
+    ::testing::Values(
+        // Emptying a large 6.0 bank copies its old pages into the journal first.
+        FullDisk{"journalRunsOut", {10, 1500, 100}, {3, 20, 4}, 300'000, "MQF6.sqlite-journal"},
+        // A large 5.0 bank: SQLite moves written pages into the bank before the end, the bank grows
+        // and the disk fills while it does.
+        FullDisk{"bankRunsOutWhileWriting", {2, 5, 2}, {10, 3000, 100}, 600'000, "MQF6.sqlite"},
+        // The rows fit into the pages the old content leaves free until the end, where the bank grows.
+        FullDisk{"bankRunsOutWhenSaved", {10, 1500, 100}, {10, 3000, 100}, 2'000'000, "MQF6.sqlite"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConversionTest, a60BankThatCannotBePutBackIsToldPlainlyAndTheNextRunPutsItBackFirst) {
+    QFile::remove(folder.bankPath(bank::kQuizForge5Bank));
+    folder.writeBank(bank::kQuizForge5Bank, fixtures::sampleBank({10, 3000, 100}));
+    const QString journal = folder.bankPath(bank::kQuizForge6Bank) + u"-journal"_s;
+    frmContents& window = openMainWindow();
+    {
+        SmallDisk disk(folder.path(), 600'000);
+        disk.failForGoodOnceFull();
+        pressCopyDatabase(window);
+        services.answer(fw::kOk, [&](const Box&) {
+            EXPECT_TRUE(QFile::exists(journal)) << "the box says what is true: the bank is not put back";
+        });
+        ASSERT_TRUE(runEnds(window));
+    }
+
+    ASSERT_EQ(services.boxes().size(), 2);
+    const QString told = services.boxes()[1].text;
+    EXPECT_TRUE(
+        told.startsWith(u"The conversion could not be completed, and the QuizForge 6.0 question bank "
+                        "could not be put back as it was."_s))
+        << told;
+    EXPECT_TRUE(told.contains(u"MQF6.sqlite-journal"_s)) << told;
+    EXPECT_FALSE(told.contains(u"left as it was"_s)) << told;
+    EXPECT_TRUE(window.cmdConvert()->isEnabled());
+    EXPECT_EQ(services.quitCount(), 0);
+
+    // The disk works again: the next run's opening plays the journal back, then the run lands.
+    pressCopyDatabase(window);
+    ASSERT_TRUE(runEnds(window));
+    EXPECT_EQ(window.lblWarning()->Text(), kCompleted);
+    EXPECT_EQ(services.boxes().size(), 3);
+    EXPECT_FALSE(QFile::exists(journal));
+    const FileAlone alone(folder, bank::kQuizForge6Bank);
+    EXPECT_EQ(alone.integrity(), u"ok"_s);
+    const QList<QList<Row>> after = alone.tables();
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_EQ(after[1].size(), 3000) << "every question landed";
+}
+
+// A trigger that refuses a row by undoing the whole transaction: nothing of the run may land,
+// neither before that row nor after it.
+TEST_F(ConversionTest, aTriggerThatUndoesTheWholeRunIsToldAndNothingOfTheRunLands) {
+    QFile::remove(folder.bankPath(bank::kQuizForge6Bank));
+    writeTables(
+        bank::kQuizForge6Bank,
+        kPlainTables + QStringList{u"CREATE TRIGGER noThird BEFORE INSERT ON Questions WHEN NEW.QNUM = '3' "
+                                   "BEGIN SELECT RAISE(ROLLBACK, 'question 3 is not wanted'); END"_s});
+    run(bank::kQuizForge6Bank, {u"INSERT INTO Chapters (Chapter) VALUES ('Old')"_s,
+                                u"INSERT INTO Questions (Question, QNUM) VALUES ('Old question', '1')"_s});
+    const QList<QList<Row>> before = questionTables(folder, bank::kQuizForge6Bank);
+    frmContents& window = openMainWindow();
+
+    pressCopyDatabase(window);
+    services.answer(fw::kOk);
+    ASSERT_TRUE(runEnds(window));
+
+    ASSERT_EQ(services.boxes().size(), 2);
+    const QString told = services.boxes()[1].text;
+    EXPECT_TRUE(told.startsWith(kNotCompleted)) << told;
+    EXPECT_TRUE(told.contains(u"undid the whole operation by its own rules: question 3 is not wanted"_s))
+        << told;
+    EXPECT_EQ(questionTables(folder, bank::kQuizForge6Bank), before)
+        << "no row after question 3 landed either";
+    EXPECT_EQ(window.txtCount()->Text(), QString());
+    EXPECT_NE(window.lblWarning()->Text(), kCompleted);
+    EXPECT_TRUE(window.cmdConvert()->isEnabled());
 }
 
 }  // namespace

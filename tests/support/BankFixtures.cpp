@@ -98,4 +98,45 @@ void writeDatabase(const QString& path, const QString& key, const QStringList& s
     }
 }
 
+QList<QList<Row>> questionTables(const QString& path, const QString& key) {
+    return {readTable(path, key, bank::kChaptersTable), readTable(path, key, bank::kQuestionsTable),
+            readTable(path, key, bank::kTermsTable)};
+}
+
+QList<QList<Row>> questionTables(const AppFolder& folder, const bank::BankLocation& bank) {
+    return questionTables(folder.bankPath(bank), bank.key);
+}
+
+FileAlone::FileAlone(const AppFolder& folder, const bank::BankLocation& bank)
+    : m_path(QDir(m_dir.path()).filePath(bank.fileName)), m_key(bank.key) {
+    if (!m_dir.isValid() || !QFile::copy(folder.bankPath(bank), m_path)) {
+        throw std::runtime_error("cannot copy " + folder.bankPath(bank).toStdString());
+    }
+}
+
+QString FileAlone::integrity() const {
+    db::SQLiteDatabase copy;
+    copy.DatabaseFile = m_path;
+    copy.EncryptionKey = m_key;
+    if (!copy.Connect()) {
+        return QStringLiteral("cannot be opened: ") + copy.lastError().message;
+    }
+    auto findings = copy.SQLSelect(QStringLiteral("PRAGMA integrity_check"));
+    if (!findings) {
+        return QStringLiteral("cannot be checked: ") + copy.lastError().message;
+    }
+    QStringList lines;
+    for (; !findings->Eof(); findings->MoveNext()) {
+        lines << findings->Field(QStringLiteral("integrity_check")).StringValue();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QList<QList<Row>> FileAlone::tables() const {
+    if (integrity() != QStringLiteral("ok")) {
+        return {};
+    }
+    return questionTables(m_path, m_key);
+}
+
 }  // namespace testing_support

@@ -44,6 +44,27 @@ QList<Row> readTable(const AppFolder& folder, const bank::BankLocation& bank, co
 QStringList readColumn(const AppFolder& folder, const bank::BankLocation& bank, const QString& table,
                        const QString& column);
 
+// The rows of the three question tables (Chapters, Questions, Terms), in that order.
+QList<QList<Row>> questionTables(const QString& path, const QString& key);
+QList<QList<Row>> questionTables(const AppFolder& folder, const bank::BankLocation& bank);
+
+// A copy of a bank's file alone, without the journal that may lie beside it: what the file itself
+// holds, as a program that copies or backs it up sees it. Reading the original would play a
+// journal left beside it back and hide what the file holds.
+class FileAlone {
+public:
+    FileAlone(const AppFolder& folder, const bank::BankLocation& bank);
+    // "ok" for a sound file, else SQLite's findings or why it cannot be opened.
+    QString integrity() const;
+    // The question tables, as questionTables gives them; empty when the file is not sound.
+    QList<QList<Row>> tables() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_key;
+};
+
 // Creates a file encrypted with the key holding only what the statements make.
 void writeDatabase(const QString& path, const QString& key, const QStringList& statements);
 

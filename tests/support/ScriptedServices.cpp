@@ -41,12 +41,16 @@ ScriptedServices::~ScriptedServices() {
 }
 
 void ScriptedServices::answer(int code) {
-    m_answers.append(code);
+    m_answers.append(Answer{code, {}});
+}
+
+void ScriptedServices::answer(int code, std::function<void(const Box&)> whileShown) {
+    m_answers.append(Answer{code, std::move(whileShown)});
 }
 
 void ScriptedServices::expectAllAnswersUsed() {
-    for (int code : std::as_const(m_answers)) {
-        ADD_FAILURE() << "the scripted answer " << code << " was not used by any box";
+    for (const Answer& answer : std::as_const(m_answers)) {
+        ADD_FAILURE() << "the scripted answer " << answer.code << " was not used by any box";
     }
     m_answers.clear();
 }
@@ -66,12 +70,15 @@ int ScriptedServices::nextAnswer(const Box& box) {
                       << "\" (buttons " << box.buttons << ")";
         return fw::kNo;
     }
-    const int code = m_answers.takeFirst();
-    if (!answersOf(box.buttons).contains(code)) {
-        ADD_FAILURE() << "the scripted answer " << code << " is not a button of the box \""
+    const Answer answer = m_answers.takeFirst();
+    if (!answersOf(box.buttons).contains(answer.code)) {
+        ADD_FAILURE() << "the scripted answer " << answer.code << " is not a button of the box \""
                       << box.text.toStdString() << "\" (buttons " << box.buttons << ")";
     }
-    return code;
+    if (answer.whileShown) {
+        answer.whileShown(box);
+    }
+    return answer.code;
 }
 
 void ScriptedServices::showMessage(const QString& text) {
