@@ -1,5 +1,6 @@
 #include "database/SQLiteDatabase.h"
 
+#include "database/CaseFolding.h"
 #include "database/Connection.h"
 #include "database/Statement.h"
 
@@ -34,6 +35,7 @@ std::shared_ptr<detail::Connection> openExisting(const QString& path, const QStr
     }
     if (!error.failed()) {
         sqlite3_busy_timeout(handle, g_busyTimeoutMs);
+        detail::foldCaseLikeTheProgram(handle);
         detail::Statement probe(handle, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         error = probe.prepareError().failed() ? probe.prepareError() : probe.runToEnd();
     }

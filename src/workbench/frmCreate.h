@@ -1,9 +1,12 @@
 #pragma once
 
+#include "bank/BankOperations.h"
+#include "bank/Outcome.h"
 #include "database/RecordSet.h"
 #include "database/SQLiteDatabase.h"
 #include "framework/Window.h"
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -111,7 +114,9 @@ public:
     // Opens both banks afresh and shows again every count and both chapter lists.
     void ReloadData();
     void GetPrimary();
-    void EraseData();
+    // Clears the study statistics of every question and chapter of the tablet bank. It runs inside
+    // the copy that calls it and tells whether it worked, so that the copy lands whole or not at all.
+    bank::Outcome EraseData();
     // Compacts the tablet bank and shows the size of its file.
     void GetSize();
 
@@ -122,6 +127,21 @@ protected:
 private:
     fw::TextField* txtCountSource() const;
     fw::PushButton* cmdDeleteBoth() const;
+
+    // Appends whole tables of the 6.0 bank to the tablet bank in one transaction, clearing the
+    // study statistics afterwards when `erase`, then shows both banks afresh.
+    bank::Outcome copyTablesIntoTablet(const QList<bank::TableColumns>& tables, bool erase,
+                                       const std::function<void()>& afterQuestions = {});
+    // Both banks hold what a copy reads and writes, and the tablet bank what EraseData clears.
+    bank::Outcome checkCopy(const QList<bank::TableColumns>& tables, bool erase);
+    // The question rows of the chapter named in txtTargetChapter, letter case aside, into rs.
+    bank::Outcome selectChapterQuestions();
+    // Opens both banks afresh and shows their counts and lists, without compacting the tablet bank;
+    // false once the user was told why the workbench cannot go on.
+    bool reopenBothBanks();
+    // After an operation on the tablet bank: both banks as they now are. A change that landed is
+    // followed by the compaction; one that did not leaves the file byte for byte as it was.
+    void showBanksAfterChange(const bank::Outcome& outcome);
 
     std::unique_ptr<Ui::frmCreate> m_ui;
 };

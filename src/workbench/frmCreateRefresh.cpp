@@ -142,27 +142,30 @@ void frmCreate::Event_Open() {
 }
 
 void frmCreate::ReloadData() {
+    if (reopenBothBanks()) {
+        GetSize();
+    }
+}
+
+bool frmCreate::reopenBothBanks() {
     if (!openWorkbenchBank(*this, Source, bank::kQuizForge6Bank, kSourceReloadFailure)) {
-        return;
+        return false;
     }
     const BankView source{bank::kQuizForge6Bank, txtSourceQuestions(), txtSourceChapters(), txtSourceTerms(),
                           List1()};
     if (!showBank(*Source, rs, source, ListFill::ReplacingRows)) {
-        return;
+        return false;
     }
     if (!showRowCount(rz, *Source, bank::kQuizForge6Bank, QStringLiteral("SELECT * FROM Questions"),
                       txtCountSource())) {
-        return;
+        return false;
     }
     if (!openWorkbenchBank(*this, Target, bank::kTabletBank, kTargetReloadFailure)) {
-        return;
+        return false;
     }
     const BankView target{bank::kTabletBank, txtTargetQuestions(), txtTargetChapters(), txtTargetTerms(),
                           List2()};
-    if (!showBank(*Target, rt, target, ListFill::ReplacingRows)) {
-        return;
-    }
-    GetSize();
+    return showBank(*Target, rt, target, ListFill::ReplacingRows);
 }
 
 void frmCreate::GetSize() {

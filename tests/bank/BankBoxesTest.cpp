@@ -134,7 +134,8 @@ TEST_P(CarryOutFullDiskTest, theBoxSaysTheBankWasLeftAsItWasOnlyWhenItWas) {
     const qint64 sizeBefore = QFileInfo(folder.bankPath(bank::kTabletBank)).size();
     const QList<QList<Row>> before = questionTables(folder, bank::kTabletBank);
     std::unique_ptr<db::RecordSet> rows;
-    services.answer(fw::kOk, [&](const Box&) {
+    services.answer(fw::kOk);
+    services.whileBoxIsUp([&](const Box&) {
         EXPECT_EQ(QFile::exists(journal), !GetParam().putBack) << "while the box is up";
         if (GetParam().putBack) {
             EXPECT_EQ(QFileInfo(folder.bankPath(bank::kTabletBank)).size(), sizeBefore);

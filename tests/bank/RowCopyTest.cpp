@@ -35,7 +35,7 @@ TEST_F(RowCopyTest, appendsEveryRowWithOnlyTheListedColumnsAndRunsTheStepAfterEa
             ++steps;
             rowsSeenByStep << int(readTable(folder, bank::kQuizForge6Bank, bank::kQuestionsTable).size());
         });
-    ASSERT_TRUE(outcome.ok()) << outcome.failure.toStdString();
+    ASSERT_TRUE(outcome.ok()) << outcome.failure;
     EXPECT_EQ(steps, 5);
     EXPECT_EQ(rowsSeenByStep, QList<int>({1, 2, 3, 4, 5})) << "each row is written before its step runs";
 
@@ -44,7 +44,7 @@ TEST_F(RowCopyTest, appendsEveryRowWithOnlyTheListedColumnsAndRunsTheStepAfterEa
     ASSERT_EQ(copied.size(), sourceRows.size());
     for (int i = 0; i < copied.size(); ++i) {
         for (const QString& column : bank::kQuestionColumns) {
-            EXPECT_EQ(copied[i][column], sourceRows[i][column]) << column.toStdString();
+            EXPECT_EQ(copied[i][column], sourceRows[i][column]) << column;
         }
         EXPECT_EQ(copied[i][QStringLiteral("X")], QString()) << "unlisted columns are not written";
         EXPECT_EQ(copied[i][QStringLiteral("XX")], QString());

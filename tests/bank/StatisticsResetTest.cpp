@@ -25,7 +25,7 @@ TEST(StatisticsResetTest, clearsTheStudyStateOfEveryRowPresent) {
     ASSERT_EQ(chapters.size(), 3);
     for (const Row& chapter : chapters) {
         for (const QString& statistic : bank::kChapterStatisticsColumns) {
-            EXPECT_EQ(chapter[statistic], QString()) << statistic.toStdString();
+            EXPECT_EQ(chapter[statistic], QString()) << statistic;
         }
         EXPECT_FALSE(chapter[QStringLiteral("Chapter")].isEmpty());
     }
@@ -52,7 +52,7 @@ TEST(StatisticsResetTest, aBankWithoutTheStatisticsColumnsReportsWhatFailed) {
     auto tablet = connect(folder, bank::kTabletBank);
     const bank::Outcome outcome = bank::resetStudyStatistics(*tablet);
     EXPECT_FALSE(outcome.ok());
-    EXPECT_TRUE(outcome.failure.contains(QStringLiteral("Hours"))) << outcome.failure.toStdString();
+    EXPECT_TRUE(outcome.failure.contains(QStringLiteral("Hours"))) << outcome.failure;
 }
 
 }  // namespace

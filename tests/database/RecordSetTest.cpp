@@ -85,8 +85,8 @@ TEST_F(RecordSetTest, boundNamesAreComparedAsWholeTextsAndNeverChangeTheStatemen
     for (const Case& c : cases) {
         auto rows =
             database->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE (Chapter) = ?1"), {c.name});
-        ASSERT_NE(rows, nullptr) << c.name.toStdString();
-        EXPECT_EQ(rows->RecordCount(), c.count) << c.name.toStdString();
+        ASSERT_NE(rows, nullptr) << c.name;
+        EXPECT_EQ(rows->RecordCount(), c.count) << c.name;
     }
     EXPECT_EQ(readTable(path, kKey, QStringLiteral("Chapters")).size(), 3);
 }

@@ -83,7 +83,7 @@ TEST_F(WriteTest, aWriteWaitsBrieflyForAnotherConnectionsLock) {
     const db::DatabaseError error = database->SQLExecute(QStringLiteral("DELETE FROM Terms"));
     const auto waited = std::chrono::steady_clock::now() - start;
     release.join();
-    EXPECT_FALSE(error.failed()) << error.message.toStdString();
+    EXPECT_FALSE(error.failed()) << error.message;
     EXPECT_GE(waited, std::chrono::milliseconds(100));
 }
 

@@ -39,7 +39,7 @@ protected:
     void run(const bank::BankLocation& location, const QStringList& statements) const {
         auto database = connect(folder, location);
         for (const QString& statement : statements) {
-            ASSERT_FALSE(database->SQLExecute(statement).failed()) << statement.toStdString();
+            ASSERT_FALSE(database->SQLExecute(statement).failed()) << statement;
         }
     }
 
@@ -102,7 +102,7 @@ TEST_F(ConversionTest, replacesThe60ContentWithThe50ContentAfterTheNoticeAndASec
     for (int i = 0; i < chapters.size(); ++i) {
         EXPECT_EQ(chapters[i]["Chapter"], sourceChapters[i]["Chapter"]);
         for (const QString& statistic : kStatistics) {
-            EXPECT_EQ(chapters[i][statistic], QString()) << statistic.toStdString();
+            EXPECT_EQ(chapters[i][statistic], QString()) << statistic;
         }
     }
 
@@ -112,7 +112,7 @@ TEST_F(ConversionTest, replacesThe60ContentWithThe50ContentAfterTheNoticeAndASec
     for (int i = 0; i < questions.size(); ++i) {
         SCOPED_TRACE(i);
         for (const QString& column : bank::kQuestionColumns) {
-            EXPECT_EQ(questions[i][column], sourceQuestions[i][column]) << column.toStdString();
+            EXPECT_EQ(questions[i][column], sourceQuestions[i][column]) << column;
         }
         EXPECT_EQ(questions[i]["id"], QString::number(i + 1)) << "the table numbers the rows itself";
         EXPECT_EQ(questions[i]["X"], QString());
@@ -420,8 +420,8 @@ TEST_P(ConversionRefusalTest, tellsWhatIsMissingAndLeavesBothBanksAsTheyWere) {
 
     ASSERT_EQ(services.boxes().size(), 2);
     const QString message = services.boxes()[1].text;
-    EXPECT_TRUE(message.startsWith(kNotStarted)) << message.toStdString();
-    EXPECT_TRUE(message.contains(QString::fromUtf8(missing.named))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(kNotStarted)) << message;
+    EXPECT_TRUE(message.contains(QString::fromUtf8(missing.named))) << message;
     EXPECT_EQ(services.quitCount(), 0);
     EXPECT_EQ(folder.bytes(bank::kQuizForge5Bank), source);
     EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), target);
@@ -461,9 +461,8 @@ TEST_F(ConversionTest, aLockedBankIsReportedAndLeftAsItWas) {
     ASSERT_TRUE(runEnds(window));
 
     ASSERT_EQ(services.boxes().size(), 2);
-    EXPECT_TRUE(services.boxes()[1].text.startsWith(kNotCompleted)) << services.boxes()[1].text.toStdString();
-    EXPECT_TRUE(services.boxes()[1].text.contains(QStringLiteral("locked")))
-        << services.boxes()[1].text.toStdString();
+    EXPECT_TRUE(services.boxes()[1].text.startsWith(kNotCompleted)) << services.boxes()[1].text;
+    EXPECT_TRUE(services.boxes()[1].text.contains(QStringLiteral("locked"))) << services.boxes()[1].text;
     EXPECT_EQ(services.quitCount(), 0);
     EXPECT_FALSE(window.lblWarning()->isVisible());
     EXPECT_NE(window.lblWarning()->Text(), kCompleted);
@@ -490,9 +489,8 @@ TEST_F(ConversionTest, aFailureAfterTheQuestionsRollsEverythingBack) {
     ASSERT_TRUE(runEnds(window));
 
     ASSERT_EQ(services.boxes().size(), 3);
-    EXPECT_TRUE(services.boxes()[2].text.startsWith(kNotCompleted)) << services.boxes()[2].text.toStdString();
-    EXPECT_TRUE(services.boxes()[2].text.contains(QStringLiteral("Terms")))
-        << services.boxes()[2].text.toStdString();
+    EXPECT_TRUE(services.boxes()[2].text.startsWith(kNotCompleted)) << services.boxes()[2].text;
+    EXPECT_TRUE(services.boxes()[2].text.contains(QStringLiteral("Terms"))) << services.boxes()[2].text;
     EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), target) << "chapters and questions were rolled back too";
     EXPECT_EQ(folder.bytes(bank::kQuizForge5Bank), source);
     EXPECT_FALSE(window.lblWarning()->isVisible())
@@ -550,7 +548,8 @@ TEST_P(ConversionFullDiskTest, the60BankIsPutBackBeforeTheBoxAndStaysSoAfterTheW
     const SmallDisk disk(folder.path(), GetParam().room);
 
     pressCopyDatabase(window);
-    services.answer(fw::kOk, [&](const Box&) { expect60AsBefore("while the box is up"); });
+    services.answer(fw::kOk);
+    services.whileBoxIsUp([&](const Box&) { expect60AsBefore("while the box is up"); });
     ASSERT_TRUE(runEnds(window));
 
     EXPECT_TRUE(disk.firstFullFile().endsWith(QString::fromUtf8(GetParam().runsOut))) << disk.firstFullFile();
@@ -588,10 +587,12 @@ TEST_F(ConversionTest, a60BankThatCannotBePutBackIsToldPlainlyAndTheNextRunPutsI
         SmallDisk disk(folder.path(), 600'000);
         disk.failForGoodOnceFull();
         pressCopyDatabase(window);
-        services.answer(fw::kOk, [&](const Box&) {
+        services.answer(fw::kOk);
+        services.whileBoxIsUp([&](const Box&) {
             EXPECT_TRUE(QFile::exists(journal)) << "the box says what is true: the bank is not put back";
         });
         ASSERT_TRUE(runEnds(window));
+        services.whileBoxIsUp({});
     }
 
     ASSERT_EQ(services.boxes().size(), 2);

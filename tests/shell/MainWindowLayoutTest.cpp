@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, everyTextTheWindowShowsFitsItsLabel) {
         {window.txtCount(), QStringLiteral("20000")}};
     for (const auto& [label, text] : shown) {
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(text), label->width())
-            << label->objectName().toStdString() << ": " << text.toStdString();
+            << label->objectName() << ": " << text;
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, theTwoHiddenLabelsLieBelowTheWindowsEdge) {
     frmContents& window = openMainWindow();
 
     for (fw::Label* label : {window.cmdAllData4(), window.cmdDecrypt()}) {
-        SCOPED_TRACE(label->objectName().toStdString());
+        SCOPED_TRACE(label->objectName());
         EXPECT_FALSE(label->isVisibleTo(&window));
         EXPECT_GE(label->geometry().top(), window.content()->height());
     }

@@ -8,7 +8,7 @@
 #include <ostream>
 
 inline std::ostream& operator<<(std::ostream& out, const QString& text) {
-    return out << '"' << text.toStdString() << '"';
+    return out << '"' << text << '"';
 }
 
 inline void PrintTo(const QString& text, std::ostream* out) {

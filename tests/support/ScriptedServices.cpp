@@ -41,16 +41,12 @@ ScriptedServices::~ScriptedServices() {
 }
 
 void ScriptedServices::answer(int code) {
-    m_answers.append(Answer{code, {}});
-}
-
-void ScriptedServices::answer(int code, std::function<void(const Box&)> whileShown) {
-    m_answers.append(Answer{code, std::move(whileShown)});
+    m_answers.append(code);
 }
 
 void ScriptedServices::expectAllAnswersUsed() {
-    for (const Answer& answer : std::as_const(m_answers)) {
-        ADD_FAILURE() << "the scripted answer " << answer.code << " was not used by any box";
+    for (int code : std::as_const(m_answers)) {
+        ADD_FAILURE() << "the scripted answer " << code << " was not used by any box";
     }
     m_answers.clear();
 }
@@ -65,20 +61,20 @@ QStringList ScriptedServices::boxTexts() const {
 
 int ScriptedServices::nextAnswer(const Box& box) {
     m_boxes.append(box);
+    if (m_whileBoxIsUp) {
+        m_whileBoxIsUp(box);
+    }
     if (m_answers.isEmpty()) {
-        ADD_FAILURE() << "a box appeared that no answer was scripted for: \"" << box.text.toStdString()
-                      << "\" (buttons " << box.buttons << ")";
+        ADD_FAILURE() << "a box appeared that no answer was scripted for: \"" << box.text << "\" (buttons "
+                      << box.buttons << ")";
         return fw::kNo;
     }
-    const Answer answer = m_answers.takeFirst();
-    if (!answersOf(box.buttons).contains(answer.code)) {
-        ADD_FAILURE() << "the scripted answer " << answer.code << " is not a button of the box \""
-                      << box.text.toStdString() << "\" (buttons " << box.buttons << ")";
+    const int code = m_answers.takeFirst();
+    if (!answersOf(box.buttons).contains(code)) {
+        ADD_FAILURE() << "the scripted answer " << code << " is not a button of the box \"" << box.text
+                      << "\" (buttons " << box.buttons << ")";
     }
-    if (answer.whileShown) {
-        answer.whileShown(box);
-    }
-    return answer.code;
+    return code;
 }
 
 void ScriptedServices::showMessage(const QString& text) {

@@ -30,8 +30,8 @@ public:
     // The answer to the next box, OK-only boxes included (kOk). A box with no answer left fails the
     // test naming the box, and is answered No; an answer that is not one of the box's buttons fails too.
     void answer(int code);
-    // The same, and while the box is up the check runs: what the user can see and do meanwhile.
-    void answer(int code, std::function<void(const Box&)> whileShown);
+    // Runs while each box is up, before it is answered: what the window shows at that moment.
+    void whileBoxIsUp(std::function<void(const Box&)> look) { m_whileBoxIsUp = std::move(look); }
     // Fails the test for every scripted answer that no box used, and drops them; the destructor
     // checks it too, so a test that scripted a box that never came fails.
     void expectAllAnswersUsed();
@@ -58,16 +58,13 @@ private:
     fw::Services* m_previous;
     QString m_applicationFolder;
     QString m_resourcesFolder;
-    struct Answer {
-        int code;
-        std::function<void(const Box&)> whileShown;
-    };
-    QList<Answer> m_answers;
+    QList<int> m_answers;
     QList<Box> m_boxes;
     int m_quitCount = 0;
     int m_quitCode = -1;
     QStringList m_spoken;
     QStringList m_openedUrls;
+    std::function<void(const Box&)> m_whileBoxIsUp;
 };
 
 }  // namespace testing_support

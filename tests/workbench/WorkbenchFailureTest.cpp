@@ -210,8 +210,8 @@ TEST_P(WorkbenchMissingTableTest, opening_tellsWhatIsMissingWritesNothingAndQuit
 
     ASSERT_EQ(services.boxes().size(), 1);
     const QString text = services.boxes()[0].text;
-    EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.missing))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Nothing was written"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.missing))) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Nothing was written"))) << text;
     EXPECT_EQ(services.quitCount(), 1);
     EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), sourceBytes);
     EXPECT_EQ(folder.bytes(bank::kTabletBank), tabletBytes) << "not even compacted";

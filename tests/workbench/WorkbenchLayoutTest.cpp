@@ -282,7 +282,7 @@ TEST_F(WorkbenchLayoutTest, pushButtonsShowTheirCaptionsAndHelpTagsAndNoneIsTheD
         EXPECT_TRUE(button->isEnabled());
     }
     const QString copyQuestionsTag = child<fw::PushButton>(&window, "cmdCopyQuestions")->toolTip();
-    EXPECT_TRUE(copyQuestionsTag.contains(QStringLiteral("questions"))) << copyQuestionsTag.toStdString();
+    EXPECT_TRUE(copyQuestionsTag.contains(QStringLiteral("questions"))) << copyQuestionsTag;
     EXPECT_EQ(copyQuestionsTag.count(QLatin1Char('.')), 3)
         << "one sentence (the two file names hold a dot each)";
 }
