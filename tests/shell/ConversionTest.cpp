@@ -255,6 +255,25 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "UNIQUE constraint failed: Terms.id",
                 7},
+        // Rules that leave a row out without an error are refusals all the same.
+        Refusal{"chapterNamesUniqueOnConflictIgnore",
+                {QString(fixtures::chaptersTableSql())
+                     .replace(u"(Chapter TEXT,"_s, u"(Chapter TEXT UNIQUE ON CONFLICT IGNORE,"_s),
+                 fixtures::questionsTableSql(), fixtures::termsTableSql()},
+                {u"UPDATE Chapters SET Chapter = 'Navigation'"_s},
+                bank::kChaptersTable,
+                2,
+                "left the row out",
+                7},
+        Refusal{"triggerThatIgnores",
+                kPlainTables +
+                    QStringList{u"CREATE TRIGGER noThird BEFORE INSERT ON Questions WHEN NEW.QNUM = '3' "
+                                "BEGIN SELECT RAISE(IGNORE); END"_s},
+                {},
+                bank::kQuestionsTable,
+                1,
+                "left the row out",
+                6},
         Refusal{"triggerThatAborts",
                 kPlainTables + QStringList{QStringLiteral(
                                    "CREATE TRIGGER noThird BEFORE INSERT ON Questions WHEN NEW.QNUM = '3' "
