@@ -59,6 +59,14 @@ protected:
         return waitUntil([&] { return window.cmdConvert()->isEnabled() || services.quitCount() > 0; });
     }
 
+    // A run that shows one box of its own: presses, dismisses the notice, answers that box with OK
+    // and waits for the end.
+    bool runAnsweringItsBox(frmContents& window) {
+        pressCopyDatabase(window);
+        services.answer(fw::kOk);
+        return runEnds(window);
+    }
+
     QList<Row> table(const bank::BankLocation& location, const QString& name) const {
         return readTable(folder, location, name);
     }
@@ -208,9 +216,7 @@ TEST_P(ConversionRefusedRowsTest, leavesOutTheRefusedRowsAndSaysHowManyOfWhichTa
     const int rows50 = int(table(bank::kQuizForge5Bank, refusal.table).size());
     frmContents& window = openMainWindow();
 
-    pressCopyDatabase(window);
-    services.answer(fw::kOk);
-    ASSERT_TRUE(runEnds(window));
+    ASSERT_TRUE(runAnsweringItsBox(window));
 
     EXPECT_EQ(window.lblWarning()->Text(), kCompleted) << "the rest of the conversion landed";
     EXPECT_EQ(table(bank::kQuizForge6Bank, refusal.table).size(), rows50 - refusal.refused);
@@ -312,9 +318,7 @@ TEST_P(ConversionOpenFailureTest, showsItsMessageQuitsAndWritesNothing) {
     const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
     frmContents& window = openMainWindow();
 
-    pressCopyDatabase(window);
-    services.answer(fw::kOk);
-    ASSERT_TRUE(runEnds(window));
+    ASSERT_TRUE(runAnsweringItsBox(window));
 
     ASSERT_EQ(services.boxes().size(), 2);
     EXPECT_EQ(services.boxes()[1].text, *failure.message);
@@ -363,9 +367,7 @@ TEST_P(ConversionBankInUseTest, saysTheBankIsInUseWritesNothingAndTheNextRunWork
     const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
     frmContents& window = openMainWindow();
 
-    pressCopyDatabase(window);
-    services.answer(fw::kOk);
-    ASSERT_TRUE(runEnds(window));
+    ASSERT_TRUE(runAnsweringItsBox(window));
 
     ASSERT_EQ(services.boxes().size(), 2);
     const Box told = services.boxes()[1];
@@ -433,9 +435,7 @@ TEST_P(ConversionRefusalTest, tellsWhatIsMissingAndLeavesBothBanksAsTheyWere) {
     const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
     frmContents& window = openMainWindow();
 
-    pressCopyDatabase(window);
-    services.answer(fw::kOk);
-    ASSERT_TRUE(runEnds(window));
+    ASSERT_TRUE(runAnsweringItsBox(window));
 
     ASSERT_EQ(services.boxes().size(), 2);
     const QString message = services.boxes()[1].text;
@@ -475,9 +475,7 @@ TEST_F(ConversionTest, aLockedBankIsReportedAndLeftAsItWas) {
     const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
     frmContents& window = openMainWindow();
 
-    pressCopyDatabase(window);
-    services.answer(fw::kOk);
-    ASSERT_TRUE(runEnds(window));
+    ASSERT_TRUE(runAnsweringItsBox(window));
 
     ASSERT_EQ(services.boxes().size(), 2);
     EXPECT_TRUE(services.boxes()[1].text.startsWith(kNotCompleted)) << services.boxes()[1].text;
@@ -503,9 +501,7 @@ TEST_F(ConversionTest, aFailureAfterTheQuestionsRollsEverythingBack) {
     const QByteArray source = folder.bytes(bank::kQuizForge5Bank);
     const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
 
-    pressCopyDatabase(window);
-    services.answer(fw::kOk);
-    ASSERT_TRUE(runEnds(window));
+    ASSERT_TRUE(runAnsweringItsBox(window));
 
     ASSERT_EQ(services.boxes().size(), 3);
     EXPECT_TRUE(services.boxes()[2].text.startsWith(kNotCompleted)) << services.boxes()[2].text;
@@ -651,9 +647,7 @@ TEST_F(ConversionTest, aTriggerThatUndoesTheWholeRunIsToldAndNothingOfTheRunLand
     const QList<QList<Row>> before = questionTables(folder, bank::kQuizForge6Bank);
     frmContents& window = openMainWindow();
 
-    pressCopyDatabase(window);
-    services.answer(fw::kOk);
-    ASSERT_TRUE(runEnds(window));
+    ASSERT_TRUE(runAnsweringItsBox(window));
 
     ASSERT_EQ(services.boxes().size(), 2);
     const QString told = services.boxes()[1].text;

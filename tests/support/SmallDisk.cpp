@@ -177,6 +177,9 @@ sqlite3_vfs* limitedLayer() {
 }  // namespace
 
 SmallDisk::SmallDisk(const QString& folder, qint64 room) {
+    if (g_disk) {
+        throw std::logic_error("one small disk at a time");
+    }
     sqlite3_vfs* layer = limitedLayer();
     g_disk = new DiskState;
     g_disk->folder = folder;

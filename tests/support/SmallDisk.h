@@ -9,7 +9,7 @@ namespace testing_support {
 // folder together grow by `room` bytes more than they hold now. A write that would need more fails
 // as on a full disk (SQLITE_FULL), whether it grows a bank or its journal; overwriting, truncating
 // and deleting need no room and give it back. A connection opened meanwhile keeps the layer after
-// the disk goes, with no limit any more.
+// the disk goes, with no limit any more. One small disk at a time.
 class SmallDisk {
 public:
     SmallDisk(const QString& folder, qint64 room);
