@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang-format fonts-liberation2
   qt6-base-dev qt6-declarative-dev qt6-speech-dev qt6-speech-flite-plugin
-  libsqlcipher-dev sqlcipher
+  libsqlcipher-dev sqlcipher libssl-dev
   libgtest-dev
 )
 

@@ -94,12 +94,15 @@ void RealServices::quit(int code) {
 
 void RealServices::speak(const QString& text) {
     if (!m_speech) {
-        m_speech = new QTextToSpeech(qApp);
+        // flite is the speech engine the Debian packages bring.
+        m_speech = new QTextToSpeech(QStringLiteral("flite"), qApp);
     }
-    // Without an engine or an audio device the engine reports an error state; it is then left alone.
+    // Without the engine or an audio device the speech reports an error state; it is then left alone.
     if (m_speech->state() == QTextToSpeech::Error) {
         return;
     }
+    // A new text starts from its top: whatever is being read stops first.
+    m_speech->stop();
     m_speech->say(text);
 }
 

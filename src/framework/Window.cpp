@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kMinimumContentSide = 64;
 
+// A flag of the layout's top-level widget; an ordinary window has it unless the layout says false.
+bool layoutFlag(const QWidget* content, const char* name) {
+    const QVariant value = content->property(name);
+    return !value.isValid() || value.toBool();
+}
+
 }  // namespace
 
 Window::Window() : m_content(new QWidget) {
@@ -76,11 +82,14 @@ void Window::applyWindowProperties() {
         application->MenuBar()->installOn(menuBar());
     }
 
+    const bool resizeable = m_content->property("Resizeable").toBool();
+    applyFrameButtons(resizeable);
+
     // The controls are placed by position, never by a layout: the content keeps the form's size
     // and controls outside it stay where they are, cut off.
     const QSize contentSize = m_content->size();
     m_content->setFixedSize(contentSize);
-    if (m_content->property("Resizeable").toBool()) {
+    if (resizeable) {
         layout()->activate();
         const QSize windowSize = minimumSize();
         m_content->setMinimumSize(kMinimumContentSide, kMinimumContentSide);
@@ -89,6 +98,19 @@ void Window::applyWindowProperties() {
     } else {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
+}
+
+void Window::applyFrameButtons(bool resizeable) {
+    // Only the buttons asked for: a window that cannot be resized has nothing to maximize to.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (layoutFlag(m_content, "MinimizeButton")) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (resizeable && layoutFlag(m_content, "MaximizeButton")) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
 }
 
 }  // namespace fw

@@ -25,7 +25,8 @@ W& implicitInstance();
 //      or the application is quitting.
 // The form's top-level widget may carry the dynamic properties "BackColor" (the background colour,
 // applied unless "HasBackColor" is false), "Resizeable" (default false: the content keeps exactly
-// the form's size) and "Visible" (default true).
+// the form's size), "Visible" and the frame's buttons "MinimizeButton" and "MaximizeButton"
+// (each default true; no maximize button on a window that cannot be resized).
 class Window : public QMainWindow {
     Q_OBJECT
 
@@ -61,6 +62,7 @@ private:
 
     void build();
     void applyWindowProperties();
+    void applyFrameButtons(bool resizeable);
 
     QWidget* m_content;
     bool m_closed = false;

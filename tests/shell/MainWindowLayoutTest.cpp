@@ -100,6 +100,9 @@ TEST_F(MainWindowTest, theWindowIsWhiteNotResizableAndTitled) {
               QStringLiteral("Mossbridge QuizForge 5.0 to QuizForge 6.0 And iPad QuizPilot 6.0"));
     EXPECT_EQ(window.content()->size(), QSize(914, 515));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window cannot be resized";
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint) << "no minimize button";
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint) << "no maximize button";
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(window.content()->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(window.content()->autoFillBackground());
 }

@@ -55,6 +55,9 @@ TEST_F(MainWindowTest, afterTheInstructionsWereClosedAMouseDownBuildsThemAgain) 
 }
 
 TEST_F(MainWindowTest, theHiddenLabelsStillOpenTheirWindows) {
+    fixtures::BankContent tablet;
+    tablet.settings = fixtures::SettingsRow{QStringLiteral("Open"), QString()};
+    folder.writeBank(bank::kTabletBank, tablet);
     frmContents& window = openMainWindow();
 
     mouseDown(window.cmdAllData4());

@@ -8,7 +8,7 @@
 #include <ostream>
 
 inline std::ostream& operator<<(std::ostream& out, const QString& text) {
-    return out << '"' << text.toUtf8().constData() << '"';
+    return out << '"' << text.toStdString() << '"';
 }
 
 inline void PrintTo(const QString& text, std::ostream* out) {

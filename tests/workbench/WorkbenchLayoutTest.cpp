@@ -129,6 +129,8 @@ TEST_F(WorkbenchLayoutTest, theWindowKeepsItsSizeTitleAndWhiteBackground) {
     frmCreate& window = openWorkbench();
     const QSize size = window.size();
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint) << "nothing to maximize to";
 
     window.resize(size + QSize(300, 200));
 
