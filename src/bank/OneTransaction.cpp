@@ -21,6 +21,13 @@ Outcome runInOneTransaction(db::SQLiteDatabase& bank, const BankLocation& locati
                             const std::vector<Step>& steps) {
     Outcome total;
     db::Transaction transaction(bank);
+    if (transaction.beginError().isBusy()) {
+        // Another program is writing the file: it is fine, merely in use, as when it is opened.
+        return Outcome::failedBecause(
+            QStringLiteral("The %1 question bank is in use by another program, which keeps it locked. Close "
+                           "that program and try again.")
+                .arg(location.subFolder));
+    }
     if (transaction.beginError().failed()) {
         return Outcome::failedBecause(
             QStringLiteral("The %1 question bank could not be opened for writing: %2.")

@@ -81,8 +81,7 @@ TEST_F(OneTransactionTest, aBankLockedByAnotherProgramIsReportedBeforeAnyStepRun
         return bank::Outcome::success();
     }});
     EXPECT_TRUE(outcome.failed());
-    EXPECT_TRUE(
-        outcome.failure.startsWith(u"The QuizPilot 6.0 question bank could not be opened for writing"_s))
+    EXPECT_TRUE(outcome.failure.startsWith(u"The QuizPilot 6.0 question bank is in use by another program"_s))
         << outcome.failure;
     EXPECT_TRUE(outcome.failure.contains(u"locked"_s)) << outcome.failure;
     EXPECT_FALSE(ran);

@@ -479,7 +479,9 @@ TEST_F(ConversionTest, aLockedBankIsReportedAndLeftAsItWas) {
 
     ASSERT_EQ(services.boxes().size(), 2);
     EXPECT_TRUE(services.boxes()[1].text.startsWith(kNotCompleted)) << services.boxes()[1].text;
-    EXPECT_TRUE(services.boxes()[1].text.contains(QStringLiteral("locked"))) << services.boxes()[1].text;
+    EXPECT_TRUE(
+        services.boxes()[1].text.contains(QStringLiteral("in use by another program, which keeps it locked")))
+        << services.boxes()[1].text;
     EXPECT_EQ(services.quitCount(), 0);
     EXPECT_FALSE(window.lblWarning()->isVisible());
     EXPECT_NE(window.lblWarning()->Text(), kCompleted);
