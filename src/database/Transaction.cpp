@@ -79,18 +79,16 @@ DatabaseError Transaction::rollBack() {
     if (!whatIsNotAsItWas().failed()) {
         return {};
     }
-    // A journal left behind is hot: the next read of the file plays it back and removes it. This
-    // connection reads first; if it cannot (its pager still holds the failed state), a new one does.
-    m_database.SQLExecute(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    if (!whatIsNotAsItWas().failed()) {
-        return {};
+    // A journal left behind is hot: the next read of the file, on this connection or any other,
+    // plays it back and removes it, which needs no new room on the disk. A fresh connection could
+    // do no more, and one that failed to open would leave the window without its bank; so when this
+    // read cannot put it back, the user is told, and the next read once the disk works does it.
+    const DatabaseError read = m_database.SQLExecute(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    DatabaseError error = whatIsNotAsItWas();
+    if (error.failed() && read.failed()) {
+        error.message += QStringLiteral("; reading it again failed: ") + read.message;
     }
-    if (!m_database.Connect()) {
-        DatabaseError error = whatIsNotAsItWas();
-        error.message += QStringLiteral("; opening it again failed: ") + m_database.lastError().message;
-        return error;
-    }
-    return whatIsNotAsItWas();
+    return error;
 }
 
 DatabaseError Transaction::whatIsNotAsItWas() const {
@@ -98,7 +96,8 @@ DatabaseError Transaction::whatIsNotAsItWas() const {
     if (m_database.m_connection && !sqlite3_get_autocommit(m_database.m_connection->handle())) {
         return {SQLITE_ERROR, QStringLiteral("its changes are still pending")};
     }
-    if (QFileInfo::exists(journalOf(file))) {
+    // An empty journal holds nothing to play back: one that could be made but not written.
+    if (QFileInfo(journalOf(file)).size() > 0) {
         return {SQLITE_IOERR, QStringLiteral("its journal %1 is still there").arg(journalOf(file))};
     }
     if (const qint64 size = QFileInfo(file).size(); size != m_sizeAtBegin) {

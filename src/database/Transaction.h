@@ -28,8 +28,8 @@ public:
     DatabaseError commit();
     // Undoes every write and makes sure the file is as it was when the transaction began: no
     // transaction open, no journal beside it, the same size. A full disk while SQLite was moving
-    // pages into the file can leave it unable to roll back on this connection; the journal is then
-    // played back by a fresh read or a fresh connection, which needs no new room on the disk.
+    // pages into the file leaves it unable to roll back at once; the journal it leaves is then
+    // played back by a fresh read, which needs no new room on the disk.
     // The error says what could not be put back; none means the file is as it was.
     DatabaseError rollBack();
 
