@@ -7,21 +7,16 @@
 
 namespace fw {
 
-Label::Label(QWidget* parent) : QLabel(parent) {
+Label::Label(QWidget* parent) : TextStyled<QLabel>(parent) {
     // The texts are the system's own, never markup.
     setTextFormat(Qt::PlainText);
     setTextAlign(0);
-    applyFont(this, m_textSize, m_bold);
+    applyFont(this, TextSize(), Bold());
 }
 
 void Label::setText(const QString& text) {
     m_text = text;
     QLabel::setText(withLineFeeds(text));
-}
-
-void Label::setTextSize(int pixels) {
-    m_textSize = pixels;
-    applyFont(this, m_textSize, m_bold);
 }
 
 QColor Label::TextColor() const {
@@ -30,11 +25,6 @@ QColor Label::TextColor() const {
 
 void Label::setTextColor(const QColor& color) {
     applyColor(this, QPalette::WindowText, color);
-}
-
-void Label::setBold(bool bold) {
-    m_bold = bold;
-    applyFont(this, m_textSize, m_bold);
 }
 
 void Label::setTextAlign(int code) {

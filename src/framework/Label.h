@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QLabel>
 
+#include "framework/TextStyle.h"
+
 namespace fw {
 
 // A text on the window; some labels serve as links and react to a mouse-down.
-class Label : public QLabel {
+class Label : public TextStyled<QLabel> {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText)
     Q_PROPERTY(int TextSize READ TextSize WRITE setTextSize)
@@ -24,15 +26,8 @@ public:
     QString Text() const { return m_text; }
     void setText(const QString& text);
 
-    int TextSize() const { return m_textSize; }
-    // Pixels; 0 is the default size of the "System" font.
-    void setTextSize(int pixels);
-    int TextUnit() const { return m_textUnit; }
-    void setTextUnit(int unit) { m_textUnit = unit; }  // sizes are always pixels here
     QColor TextColor() const;
     void setTextColor(const QColor& color);
-    bool Bold() const { return m_bold; }
-    void setBold(bool bold);
     // 0 left, 1 centred, 2 right.
     int TextAlign() const { return m_textAlign; }
     void setTextAlign(int code);
@@ -51,9 +46,6 @@ protected:
 
 private:
     QString m_text;
-    int m_textSize = 0;
-    int m_textUnit = 0;
-    bool m_bold = false;
     int m_textAlign = 0;
 };
 

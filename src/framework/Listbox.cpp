@@ -38,11 +38,11 @@ int firstColumnWidth(const QString& widths) {
 
 }  // namespace
 
-Listbox::Listbox(QWidget* parent) : QListWidget(parent) {
+Listbox::Listbox(QWidget* parent) : TextStyled<QListWidget>(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
-    applyFont(this, m_textSize, m_bold);
+    applyFont(this, TextSize(), Bold());
     connect(this, &QListWidget::itemSelectionChanged, this, &Listbox::raiseChange);
 }
 
@@ -87,16 +87,6 @@ void Listbox::setColumnWidths(const QString& widths) {
     if (previous && previous->parent() == this) {
         delete previous;
     }
-}
-
-void Listbox::setTextSize(int pixels) {
-    m_textSize = pixels;
-    applyFont(this, m_textSize, m_bold);
-}
-
-void Listbox::setBold(bool bold) {
-    m_bold = bold;
-    applyFont(this, m_textSize, m_bold);
 }
 
 void Listbox::raiseChange() {

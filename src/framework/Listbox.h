@@ -2,11 +2,13 @@
 
 #include <QListWidget>
 
+#include "framework/TextStyle.h"
+
 namespace fw {
 
 // A list of one-text rows of which at most one is selected. Change is raised whenever the
 // selection changes, by the user or by code, except when DeleteAllRows empties the list.
-class Listbox : public QListWidget {
+class Listbox : public TextStyled<QListWidget> {
     Q_OBJECT
     Q_PROPERTY(QString ColumnWidths READ ColumnWidths WRITE setColumnWidths)
     Q_PROPERTY(int ListIndex READ ListIndex WRITE setListIndex)
@@ -32,12 +34,6 @@ public:
     // "250, " makes the one column 250 pixels wide; "" lets it span the list.
     QString ColumnWidths() const { return m_columnWidths; }
     void setColumnWidths(const QString& widths);
-    int TextSize() const { return m_textSize; }
-    void setTextSize(int pixels);
-    int TextUnit() const { return m_textUnit; }
-    void setTextUnit(int unit) { m_textUnit = unit; }
-    bool Bold() const { return m_bold; }
-    void setBold(bool bold);
 
 signals:
     void Change();
@@ -46,9 +42,6 @@ private:
     void raiseChange();
 
     QString m_columnWidths;
-    int m_textSize = 0;
-    int m_textUnit = 0;
-    bool m_bold = false;
     bool m_deletingRows = false;
 };
 

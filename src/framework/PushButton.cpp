@@ -4,21 +4,11 @@
 
 namespace fw {
 
-PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
+PushButton::PushButton(QWidget* parent) : TextStyled<QPushButton>(parent) {
     setAutoDefault(false);
     setDefault(false);
-    applyFont(this, m_textSize, m_bold);
+    applyFont(this, TextSize(), Bold());
     connect(this, &QPushButton::clicked, this, &PushButton::Action);
-}
-
-void PushButton::setTextSize(int pixels) {
-    m_textSize = pixels;
-    applyFont(this, m_textSize, m_bold);
-}
-
-void PushButton::setBold(bool bold) {
-    m_bold = bold;
-    applyFont(this, m_textSize, m_bold);
 }
 
 }  // namespace fw

@@ -4,8 +4,8 @@
 
 namespace fw {
 
-RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) {
-    applyFont(this, m_textSize, m_bold);
+RadioButton::RadioButton(QWidget* parent) : TextStyled<QRadioButton>(parent) {
+    applyFont(this, TextSize(), Bold());
     connect(this, &QRadioButton::clicked, this, &RadioButton::Action);
 }
 
@@ -19,16 +19,6 @@ void RadioButton::setValue(bool value) {
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(exclusive);
-}
-
-void RadioButton::setTextSize(int pixels) {
-    m_textSize = pixels;
-    applyFont(this, m_textSize, m_bold);
-}
-
-void RadioButton::setBold(bool bold) {
-    m_bold = bold;
-    applyFont(this, m_textSize, m_bold);
 }
 
 }  // namespace fw

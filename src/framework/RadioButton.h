@@ -2,11 +2,13 @@
 
 #include <QRadioButton>
 
+#include "framework/TextStyle.h"
+
 namespace fw {
 
 // One choice of a group (the radio buttons of one parent). Choosing it raises Action; setting its
 // Value from code raises nothing.
-class RadioButton : public QRadioButton {
+class RadioButton : public TextStyled<QRadioButton> {
     Q_OBJECT
     Q_PROPERTY(bool Value READ Value WRITE setValue)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -22,21 +24,12 @@ public:
     void setValue(bool value);
     QString Caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
-    int TextSize() const { return m_textSize; }
-    void setTextSize(int pixels);
-    int TextUnit() const { return m_textUnit; }
-    void setTextUnit(int unit) { m_textUnit = unit; }
-    bool Bold() const { return m_bold; }
-    void setBold(bool bold);
 
 signals:
     // The user chose this button (by mouse or keyboard).
     void Action();
 
 private:
-    int m_textSize = 0;
-    int m_textUnit = 0;
-    bool m_bold = false;
 };
 
 }  // namespace fw

@@ -8,10 +8,10 @@
 
 namespace fw {
 
-TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
+TextArea::TextArea(QWidget* parent) : TextStyled<QPlainTextEdit>(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    applyFont(this, m_textSize, m_bold);
+    applyFont(this, TextSize(), Bold());
 }
 
 void TextArea::setText(const QString& text) {
@@ -42,16 +42,6 @@ QColor TextArea::BackColor() const {
 
 void TextArea::setBackColor(const QColor& color) {
     applyColor(this, QPalette::Base, color);
-}
-
-void TextArea::setTextSize(int pixels) {
-    m_textSize = pixels;
-    applyFont(this, m_textSize, m_bold);
-}
-
-void TextArea::setBold(bool bold) {
-    m_bold = bold;
-    applyFont(this, m_textSize, m_bold);
 }
 
 }  // namespace fw

@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QPlainTextEdit>
 
+#include "framework/TextStyle.h"
+
 namespace fw {
 
 // A multi-line text area that wraps its lines and scrolls vertically.
-class TextArea : public QPlainTextEdit {
+class TextArea : public TextStyled<QPlainTextEdit> {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText)
     Q_PROPERTY(QColor TextColor READ TextColor WRITE setTextColor)
@@ -30,17 +32,8 @@ public:
     void setTextColor(const QColor& color);
     QColor BackColor() const;
     void setBackColor(const QColor& color);
-    int TextSize() const { return m_textSize; }
-    void setTextSize(int pixels);
-    int TextUnit() const { return m_textUnit; }
-    void setTextUnit(int unit) { m_textUnit = unit; }
-    bool Bold() const { return m_bold; }
-    void setBold(bool bold);
 
 private:
-    int m_textSize = 0;
-    int m_textUnit = 0;
-    bool m_bold = false;
 };
 
 }  // namespace fw

@@ -4,8 +4,8 @@
 
 namespace fw {
 
-TextField::TextField(QWidget* parent) : QLineEdit(parent) {
-    applyFont(this, m_textSize, m_bold);
+TextField::TextField(QWidget* parent) : TextStyled<QLineEdit>(parent) {
+    applyFont(this, TextSize(), Bold());
 }
 
 void TextField::setAlignment(int code) {
@@ -33,16 +33,6 @@ QColor TextField::BackColor() const {
 
 void TextField::setBackColor(const QColor& color) {
     applyColor(this, QPalette::Base, color);
-}
-
-void TextField::setTextSize(int pixels) {
-    m_textSize = pixels;
-    applyFont(this, m_textSize, m_bold);
-}
-
-void TextField::setBold(bool bold) {
-    m_bold = bold;
-    applyFont(this, m_textSize, m_bold);
 }
 
 }  // namespace fw

@@ -3,11 +3,13 @@
 #include <QColor>
 #include <QLineEdit>
 
+#include "framework/TextStyle.h"
+
 namespace fw {
 
 // A one-line text field. Read-only fields (Qt's readOnly, "ReadOnly" in a layout) take the focus
 // but not typing.
-class TextField : public QLineEdit {
+class TextField : public TextStyled<QLineEdit> {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText)
     Q_PROPERTY(int Alignment READ Alignment WRITE setAlignment)
@@ -32,18 +34,9 @@ public:
     void setTextColor(const QColor& color);
     QColor BackColor() const;
     void setBackColor(const QColor& color);
-    int TextSize() const { return m_textSize; }
-    void setTextSize(int pixels);
-    int TextUnit() const { return m_textUnit; }
-    void setTextUnit(int unit) { m_textUnit = unit; }
-    bool Bold() const { return m_bold; }
-    void setBold(bool bold);
 
 private:
     int m_alignment = 0;
-    int m_textSize = 0;
-    int m_textUnit = 0;
-    bool m_bold = false;
 };
 
 }  // namespace fw

@@ -65,14 +65,14 @@ int ScriptedServices::nextAnswer(const Box& box) {
         m_whileBoxIsUp(box);
     }
     if (m_answers.isEmpty()) {
-        ADD_FAILURE() << "a box appeared that no answer was scripted for: \"" << box.text
-                      << "\" (buttons " << box.buttons << ")";
+        ADD_FAILURE() << "a box appeared that no answer was scripted for: \"" << box.text << "\" (buttons "
+                      << box.buttons << ")";
         return fw::kNo;
     }
     const int code = m_answers.takeFirst();
     if (!answersOf(box.buttons).contains(code)) {
-        ADD_FAILURE() << "the scripted answer " << code << " is not a button of the box \""
-                      << box.text << "\" (buttons " << box.buttons << ")";
+        ADD_FAILURE() << "the scripted answer " << code << " is not a button of the box \"" << box.text
+                      << "\" (buttons " << box.buttons << ")";
     }
     return code;
 }

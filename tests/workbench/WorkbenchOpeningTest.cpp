@@ -213,8 +213,7 @@ TEST_F(WorkbenchTest, aChapterCountTheBankCannotAnswerIsReportedAndShowsNoNumber
     chooseRow(list(window, "List2"), 0);
 
     ASSERT_EQ(services.boxes().size(), 1);
-    EXPECT_TRUE(services.boxes()[0].text.contains(QStringLiteral("\"Alpha\"")))
-        << services.boxes()[0].text;
+    EXPECT_TRUE(services.boxes()[0].text.contains(QStringLiteral("\"Alpha\""))) << services.boxes()[0].text;
     EXPECT_TRUE(services.boxes()[0].text.contains(QStringLiteral("QuizPilot 6.0/MQF6.sqlite")));
     EXPECT_EQ(field(window, "txtChapter"), QStringLiteral("Alpha"));
     EXPECT_EQ(field(window, "txtCount1"), QString())
