@@ -405,11 +405,7 @@ TEST_F(SettingsWindowTest, aSaveThatCannotBePutBackIsToldPlainlyAndTheNextSavePu
 
     ASSERT_EQ(services.boxes().size(), 1);
     const QString told = services.boxes()[0].text;
-    EXPECT_TRUE(
-        told.startsWith(u"Saving the settings could not be completed, and the QuizPilot 6.0 question bank "
-                        "could not be put back as it was."_s))
-        << told;
-    EXPECT_FALSE(told.contains(u"left as it was"_s)) << told;
+    EXPECT_TRUE(saysNotPutBack(told, u"Saving the settings"_s, bank::kTabletBank));
 
     click(window->PushButton1());
     EXPECT_EQ(services.boxes().size(), 1) << "the disk works again: the save lands";

@@ -163,12 +163,7 @@ TEST_P(CarryOutFullDiskTest, theBoxSaysTheBankWasLeftAsItWasOnlyWhenItWas) {
             u"The delete could not be completed. The QuizPilot 6.0 question bank was left as it was.\n\n"_s))
             << told;
     } else {
-        EXPECT_TRUE(
-            told.startsWith(u"The delete could not be completed, and the QuizPilot 6.0 question bank "
-                            "could not be put back as it was."_s))
-            << told;
-        EXPECT_TRUE(told.contains(u"leave the file MQF6.sqlite-journal beside it"_s)) << told;
-        EXPECT_FALSE(told.contains(u"left as it was"_s)) << told;
+        EXPECT_TRUE(saysNotPutBack(told, u"The delete"_s, bank::kTabletBank));
     }
 
     // Once the disk works again, the next opening puts the bank back in any case.

@@ -614,12 +614,7 @@ TEST_F(ConversionTest, a60BankThatCannotBePutBackIsToldPlainlyAndTheNextRunPutsI
 
     ASSERT_EQ(services.boxes().size(), 2);
     const QString told = services.boxes()[1].text;
-    EXPECT_TRUE(
-        told.startsWith(u"The conversion could not be completed, and the QuizForge 6.0 question bank "
-                        "could not be put back as it was."_s))
-        << told;
-    EXPECT_TRUE(told.contains(u"MQF6.sqlite-journal"_s)) << told;
-    EXPECT_FALSE(told.contains(u"left as it was"_s)) << told;
+    EXPECT_TRUE(saysNotPutBack(told, u"The conversion"_s, bank::kQuizForge6Bank));
     EXPECT_TRUE(window.cmdConvert()->isEnabled());
     EXPECT_EQ(services.quitCount(), 0);
 

@@ -139,4 +139,19 @@ QList<QList<Row>> FileAlone::tables() const {
     return questionTables(m_path, m_key);
 }
 
+::testing::AssertionResult saysNotPutBack(const QString& told, const QString& operation,
+                                          const bank::BankLocation& bank) {
+    const QString opening = QStringLiteral(
+                                "%1 could not be completed, and the %2 question bank could not be put "
+                                "back as it was.")
+                                .arg(operation, bank.subFolder);
+    const QString journal = QStringLiteral("leave the file %1-journal beside it").arg(bank.fileName);
+    if (!told.startsWith(opening) || !told.contains(journal) ||
+        told.contains(QStringLiteral("left as it was"))) {
+        return ::testing::AssertionFailure()
+               << "the box does not say plainly that the bank was not put back: " << told;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 #include "fixtures/BankWriter.h"
 #include "fixtures/SampleContent.h"
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -64,6 +65,11 @@ private:
     QString m_path;
     QString m_key;
 };
+
+// The box of an operation after which the bank could not be put back: it says so plainly, names
+// the journal to leave beside the bank, and never claims the bank was left as it was.
+::testing::AssertionResult saysNotPutBack(const QString& told, const QString& operation,
+                                          const bank::BankLocation& bank);
 
 // Creates a file encrypted with the key holding only what the statements make.
 void writeDatabase(const QString& path, const QString& key, const QStringList& statements);
