@@ -20,8 +20,8 @@ RowInserter::RowInserter(SQLiteDatabase& target, const QString& table, const QSt
         }
         m_sourceColumns.push_back(index);
     }
-    if (!target.m_connection) {
-        m_error = target.notConnected();
+    m_error = target.usableConnection();
+    if (m_error.failed()) {
         return;
     }
     m_insert = target.m_connection->insertStatement(table, columns, m_error);

@@ -142,6 +142,9 @@ private:
     // After an operation on the tablet bank: both banks as they now are. A change that landed is
     // followed by the compaction; one that did not leaves the file byte for byte as it was.
     void showBanksAfterChange(const bank::Outcome& outcome);
+    // After a delete from the tablet bank: both banks as they now are. A delete that did not land
+    // left the file byte for byte as it was, and the refresh does not compact it either.
+    void showBanksAfterDelete(const bank::Outcome& outcome);
 
     std::unique_ptr<Ui::frmCreate> m_ui;
 };

@@ -82,6 +82,13 @@ QStringList readColumn(const AppFolder& folder, const bank::BankLocation& bank, 
     return values;
 }
 
+bool opensWithKey(const QString& path, const QString& key) {
+    db::SQLiteDatabase database;
+    database.DatabaseFile = path;
+    database.EncryptionKey = key;
+    return database.Connect();
+}
+
 void writeDatabase(const QString& path, const QString& key, const QStringList& statements) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     {

@@ -34,6 +34,9 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Whether the file opens, and a first read works, with that key ("" for none).
+bool opensWithKey(const QString& path, const QString& key);
+
 // A connection to an existing file; throws when it cannot connect.
 std::unique_ptr<db::SQLiteDatabase> connect(const QString& path, const QString& key);
 std::unique_ptr<db::SQLiteDatabase> connect(const AppFolder& folder, const bank::BankLocation& bank);
