@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingDeleteCase{"aTableDroppedMeanwhile", "cmdDeleteTerms2", termsDropped,
                           kFoundMissingBeforeDeleting, u"has no table Terms"_s, true},
         FailingDeleteCase{"lockedByAnotherProgram", "cmdDelete", lockedByAnotherProgram, kFailedAndRolledBack,
-                          u"could not be opened for writing"_s, false}),
+                          u"in use by another program"_s, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
