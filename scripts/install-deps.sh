@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang-format fonts-liberation2
+  build-essential cmake pkg-config clang-format clang-tidy fonts-liberation2
   qt6-base-dev qt6-declarative-dev qt6-speech-dev qt6-speech-flite-plugin
   libsqlcipher-dev sqlcipher libssl-dev
   libgtest-dev

@@ -110,7 +110,9 @@ void frmSettings::SaveMethod() {
     }
     const bank::Outcome outcome =
         auxwindows::saveSettingsRow(*Target, rs, fw::Trim(txtExtra7()->Text()), fw::Trim(txtEmail()->Text()));
-    if (outcome.failed()) {
+    if (outcome.failed() && outcome.restored) {
         bankui::reportFailure(kNotSaved, outcome);
+    } else if (outcome.failed()) {
+        bankui::reportNotCompleted(u"Saving the settings"_s, bank::kTabletBank, outcome);
     }
 }

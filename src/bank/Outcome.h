@@ -12,13 +12,16 @@ namespace bank {
 struct Outcome {
     QString failure;
     RefusedRows refused;
+    // After a failure: the file was found as it was before the operation. False only when a
+    // rollback could not be completed; the failure then also says why.
+    bool restored = true;
 
     bool ok() const { return failure.isEmpty(); }
     bool failed() const { return !ok(); }
 
     static Outcome success() { return {}; }
     static Outcome failedBecause(const QString& what) {
-        return {what.isEmpty() ? QStringLiteral("unknown error") : what, {}};
+        return {what.isEmpty() ? QStringLiteral("unknown error") : what, {}, true};
     }
 };
 

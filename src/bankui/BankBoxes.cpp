@@ -36,6 +36,24 @@ void reportFailure(const QString& what, const bank::Outcome& outcome) {
     fw::MsgBox(what + QStringLiteral("\n\n") + outcome.failure);
 }
 
+void reportNotCompleted(const QString& name, const bank::BankLocation& location,
+                        const bank::Outcome& outcome) {
+    if (outcome.restored) {
+        reportFailure(QStringLiteral("%1 could not be completed. The %2 question bank was left as it was.")
+                          .arg(name, location.subFolder),
+                      outcome);
+        return;
+    }
+    reportFailure(
+        QStringLiteral("%1 could not be completed, and the %2 question bank could not be put back as it was. "
+                       "Until it is, do not use, copy or move it, and leave the file %3-journal beside it: "
+                       "that file holds what is needed to put the bank back. Make room on the disk (or mend "
+                       "what failed), then try again: this program puts the bank back before it does "
+                       "anything else with it.")
+            .arg(name, location.subFolder, location.fileName),
+        outcome);
+}
+
 bank::Outcome carryOut(const QString& name, db::SQLiteDatabase& bank, const bank::BankLocation& location,
                        const std::function<bank::Outcome()>& check, const std::vector<bank::Step>& steps) {
     if (check) {
@@ -49,9 +67,7 @@ bank::Outcome carryOut(const QString& name, db::SQLiteDatabase& bank, const bank
     }
     const bank::Outcome outcome = bank::runInOneTransaction(bank, location, steps);
     if (outcome.failed()) {
-        reportFailure(QStringLiteral("%1 could not be completed. The %2 question bank was left as it was.")
-                          .arg(name, location.subFolder),
-                      outcome);
+        reportNotCompleted(name, location, outcome);
     } else {
         reportRefusedRows(outcome, location);
     }

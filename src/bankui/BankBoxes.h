@@ -31,6 +31,12 @@ bool confirm(const QString& question);
 // file, the outcome says why.
 void reportFailure(const QString& what, const bank::Outcome& outcome);
 
+// Shows that an operation that writes the bank did not land: "<name> could not be completed. The
+// <bank> question bank was left as it was." and why; or, when the file could not be put back as it
+// was, says so plainly and what the user must do before the bank is used again.
+void reportNotCompleted(const QString& name, const bank::BankLocation& location,
+                        const bank::Outcome& outcome);
+
 // One user operation on one bank: checks that what it reads and writes is there, runs its steps in
 // one transaction, and tells the user when it did not land, or which rows the bank refused when it
 // did. `name` begins the sentences that tell it ("The copy"). Returns the outcome.

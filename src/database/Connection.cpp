@@ -3,12 +3,76 @@
 #include "database/Statement.h"
 
 #include <sqlcipher/sqlite3.h>
+#include <QFileInfo>
+#include <QMultiHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace db::detail {
 
+namespace {
+
+struct Registry {
+    QMutex lock;
+    QMultiHash<QString, Connection*> connections;  // by registry key
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+}  // namespace
+
+QString Connection::registryKey(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+Connection::Connection(sqlite3* handle, const QString& path)
+    : m_handle(handle), m_registryKey(registryKey(path)) {
+    QMutexLocker locked(&registry().lock);
+    registry().connections.insert(m_registryKey, this);
+}
+
 Connection::~Connection() {
+    {
+        QMutexLocker locked(&registry().lock);
+        registry().connections.remove(m_registryKey, this);
+    }
     finalizeCachedStatements();
     sqlite3_close_v2(m_handle);
+}
+
+DatabaseError Connection::usable() const {
+    QMutexLocker locked(&registry().lock);
+    return m_retired;
+}
+
+void Connection::retire(const DatabaseError& why) {
+    QMutexLocker locked(&registry().lock);
+    m_retired = why;
+}
+
+void Connection::retireConnectionsTo(const QString& path, const Connection* keep, Rekeying how) {
+    const DatabaseError reason =
+        how == Rekeying::InPlace
+            ? DatabaseError{SQLITE_NOTADB,
+                            QStringLiteral("the file %1 was re-keyed after this connection opened it; "
+                                           "open it again")
+                                .arg(path)}
+            : DatabaseError{SQLITE_READONLY_DBMOVED,
+                            QStringLiteral("the file %1 was replaced by a re-keyed copy after this "
+                                           "connection opened it; open it again")
+                                .arg(path)};
+    const QString key = registryKey(path);
+    QMutexLocker locked(&registry().lock);
+    const QList<Connection*> connections = registry().connections.values(key);
+    for (Connection* connection : connections) {
+        if (connection != keep && !connection->m_retired.failed()) {
+            connection->m_retired = reason;
+        }
+    }
 }
 
 void Connection::finalizeCachedStatements() {

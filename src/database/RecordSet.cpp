@@ -259,6 +259,10 @@ DatabaseError RecordSet::Update() {
     if (m_table.isEmpty() || !m_connection) {
         return {SQLITE_MISUSE, QStringLiteral("this result does not come from one table")};
     }
+    if (DatabaseError error = m_connection->usable(); error.failed()) {
+        m_editing = false;
+        return error;
+    }
     // The result holds no row id, so the row is found again by the values it was read with.
     QStringList assignments;
     QStringList conditions;

@@ -20,8 +20,8 @@ RowInserter::RowInserter(SQLiteDatabase& target, const QString& table, const QSt
         }
         m_sourceColumns.push_back(index);
     }
-    if (!target.m_connection) {
-        m_error = target.notConnected();
+    m_error = target.usableConnection();
+    if (m_error.failed()) {
         return;
     }
     m_insert = target.m_connection->insertStatement(table, columns, m_error);
@@ -40,8 +40,14 @@ DatabaseError RowInserter::insertCurrentRow() {
         const RecordSet::Cell& value = m_rows.cell(column);
         sqlite3_bind_text(m_insert, parameter++, value.bytes, value.length, SQLITE_STATIC);
     }
+    sqlite3* connection = m_target.m_connection->handle();
     const int code = sqlite3_step(m_insert);
-    DatabaseError error = detail::errorOf(m_target.m_connection->handle(), code);
+    DatabaseError error = detail::errorOf(connection, code);
+    if (!error.failed() && sqlite3_changes(connection) == 0) {
+        // An ON CONFLICT IGNORE rule or a trigger's RAISE(IGNORE) drops the row without an error:
+        // a refusal all the same, which the user must hear of.
+        error = {SQLITE_CONSTRAINT, QStringLiteral("the bank's own rules left the row out without an error")};
+    }
     sqlite3_reset(m_insert);
     return error;
 }

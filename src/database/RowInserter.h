@@ -24,7 +24,8 @@ public:
     // Why no row can be inserted: the target is not connected, has no such table or column, or the
     // result lacks a listed column.
     const DatabaseError& error() const { return m_error; }
-    // Inserts the result's current row.
+    // Inserts the result's current row. A row the table leaves out without an error (ON CONFLICT
+    // IGNORE, RAISE(IGNORE)) is reported as refused, like one a constraint refuses.
     DatabaseError insertCurrentRow();
 
 private:

@@ -28,7 +28,7 @@ std::shared_ptr<detail::Connection> openExisting(const QString& path, const QStr
                                                  DatabaseError& error) {
     sqlite3* handle = nullptr;
     int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-    auto connection = std::make_shared<detail::Connection>(handle);  // closes the handle on failure too
+    auto connection = std::make_shared<detail::Connection>(handle, path);  // closes the handle on failure too
     error = detail::errorOf(handle, code);
     if (!error.failed()) {
         error = keyConnection(handle, key);
@@ -66,6 +66,10 @@ DatabaseError SQLiteDatabase::notConnected() const {
     return {SQLITE_MISUSE, QStringLiteral("the database is not connected")};
 }
 
+DatabaseError SQLiteDatabase::usableConnection() const {
+    return m_connection ? m_connection->usable() : notConnected();
+}
+
 bool SQLiteDatabase::Connect() {
     m_connection.reset();
     m_openTransactions = 0;
@@ -80,8 +84,8 @@ bool SQLiteDatabase::Connect() {
 
 std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const QStringList& values,
                                                      Reading reading) {
-    if (!m_connection) {
-        m_lastError = notConnected();
+    m_lastError = usableConnection();
+    if (m_lastError.failed()) {
         return nullptr;
     }
     std::unique_ptr<RecordSet> rows(new RecordSet);
@@ -111,8 +115,8 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const Q
 }
 
 std::optional<int> SQLiteDatabase::countRows(const QString& sql, const QStringList& values) {
-    if (!m_connection) {
-        m_lastError = notConnected();
+    m_lastError = usableConnection();
+    if (m_lastError.failed()) {
         return std::nullopt;
     }
     const qint64 count = detail::countResultRows(m_connection->handle(), sql, values, m_lastError);
@@ -120,8 +124,8 @@ std::optional<int> SQLiteDatabase::countRows(const QString& sql, const QStringLi
 }
 
 DatabaseError SQLiteDatabase::SQLExecute(const QString& sql, const QStringList& values) {
-    if (!m_connection) {
-        return notConnected();
+    if (DatabaseError error = usableConnection(); error.failed()) {
+        return error;
     }
     detail::Statement statement(m_connection->handle(), sql);
     if (statement.prepareError().failed()) {
@@ -134,8 +138,8 @@ DatabaseError SQLiteDatabase::SQLExecute(const QString& sql, const QStringList& 
 }
 
 DatabaseError SQLiteDatabase::InsertRecord(const QString& table, const DatabaseRecord& record) {
-    if (!m_connection) {
-        return notConnected();
+    if (DatabaseError error = usableConnection(); error.failed()) {
+        return error;
     }
     QStringList columns;
     for (const auto& column : record.columns()) {
@@ -160,12 +164,12 @@ DatabaseError SQLiteDatabase::InsertRecord(const QString& table, const DatabaseR
 }
 
 DatabaseError SQLiteDatabase::Commit() {
-    return m_connection ? DatabaseError{} : notConnected();
+    return usableConnection();
 }
 
 QStringList SQLiteDatabase::columnsOf(const QString& table) {
     QStringList columns;
-    if (!m_connection) {
+    if (usableConnection().failed()) {
         return columns;
     }
     detail::Statement statement(m_connection->handle(),
@@ -181,26 +185,45 @@ QStringList SQLiteDatabase::columnsOf(const QString& table) {
 }
 
 DatabaseError SQLiteDatabase::Encrypt(const QString& key) {
-    if (!m_connection) {
-        return notConnected();
+    if (DatabaseError error = usableConnection(); error.failed()) {
+        return error;
     }
     if (m_openTransactions > 0) {
         return {SQLITE_MISUSE, QStringLiteral("a file cannot be re-keyed inside a transaction")};
     }
     if (!key.isEmpty() && !EncryptionKey.isEmpty()) {
-        const QByteArray utf8 = key.toUtf8();
-        m_connection->finalizeCachedStatements();
-        DatabaseError error =
-            detail::errorOf(m_connection->handle(),
-                            sqlite3_rekey(m_connection->handle(), utf8.constData(), int(utf8.size())));
-        if (!error.failed()) {
-            EncryptionKey = key;
-        }
-        return error;
+        return rekeyInPlace(key);
     }
     // SQLCipher cannot remove a key, or add one to a plain file, in place: the content is
     // exported into a new file with the new key, which then replaces the old one.
     return exportWithKey(key);
+}
+
+DatabaseError SQLiteDatabase::rekeyInPlace(const QString& key) {
+    const QByteArray utf8 = key.toUtf8();
+    m_connection->finalizeCachedStatements();
+    DatabaseError error = detail::errorOf(
+        m_connection->handle(), sqlite3_rekey(m_connection->handle(), utf8.constData(), int(utf8.size())));
+    // SQLCipher reports success also when it could not take the file (another connection holds it
+    // locked), and its connection then writes with the new key into a file still under the old
+    // one. Only a fresh connection with the new key tells whether the file was re-keyed.
+    DatabaseError probe;
+    if (!error.failed() && !openExisting(DatabaseFile, key, probe)) {
+        error = {SQLITE_BUSY,
+                 QStringLiteral("the file could not be re-keyed; another program may be using it")};
+    }
+    if (error.failed()) {
+        // This connection may believe the new key: it must write nothing more, nor may the result
+        // sets made through it.
+        m_connection->retire(
+            {SQLITE_MISUSE, QStringLiteral("a re-keying of this file failed; open it again")});
+        Connect();
+        return error;
+    }
+    EncryptionKey = key;
+    detail::Connection::retireConnectionsTo(DatabaseFile, m_connection.get(),
+                                            detail::Connection::Rekeying::InPlace);
+    return {};
 }
 
 DatabaseError SQLiteDatabase::exportWithKey(const QString& key) {
@@ -247,6 +270,9 @@ DatabaseError SQLiteDatabase::exportWithKey(const QString& key) {
         Connect();
         return {SQLITE_IOERR, QStringLiteral("cannot replace %1").arg(DatabaseFile)};
     }
+    // Result sets of this object may still hold the old connection: it is retired with the others.
+    detail::Connection::retireConnectionsTo(DatabaseFile, nullptr,
+                                            detail::Connection::Rekeying::ReplacedFile);
     EncryptionKey = key;
     if (!Connect()) {
         return m_lastError;

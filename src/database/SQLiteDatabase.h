@@ -45,7 +45,9 @@ public:
     // Outside a transaction every write is already durable when it returns, so this only reports
     // success; inside one, the transaction's own commit makes the writes durable together.
     DatabaseError Commit();
-    // Re-keys the open file; "" leaves it without encryption.
+    // Re-keys the open file; "" leaves it without encryption. Every other connection of the program
+    // to the file then fails each statement, saying why, until it is connected again: it could no
+    // longer read the file, or would go on writing into the file the re-keyed copy replaced.
     DatabaseError Encrypt(const QString& key);
 
     // The error of the last Connect, SQLSelect or countRows.
@@ -61,6 +63,9 @@ private:
     friend class Transaction;
     friend class RowInserter;
     DatabaseError notConnected() const;
+    // Success when connected and no other connection re-keyed the file since.
+    DatabaseError usableConnection() const;
+    DatabaseError rekeyInPlace(const QString& key);
     DatabaseError exportWithKey(const QString& key);
 
     std::shared_ptr<detail::Connection> m_connection;

@@ -18,6 +18,11 @@ DatabaseError errorOf(sqlite3* connection, int code) {
     if (code == SQLITE_OK || code == SQLITE_DONE || code == SQLITE_ROW) {
         return {};
     }
+    if (connection && sqlite3_extended_errcode(connection) == SQLITE_READONLY_DBMOVED) {
+        // SQLite's own words, "attempt to write a readonly database", would send the user looking
+        // at the file's permissions.
+        return {code, QStringLiteral("the file was moved or replaced after it was opened; open it again")};
+    }
     QString message =
         connection ? QString::fromUtf8(sqlite3_errmsg(connection)) : QString::fromUtf8(sqlite3_errstr(code));
     return {code, message};

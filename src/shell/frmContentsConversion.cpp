@@ -25,8 +25,9 @@ const QString kCompleted = QStringLiteral("Operation Completed!");
 
 const QString kNotStarted =
     QStringLiteral("The conversion cannot be carried out. Both question banks were left as they were.");
-const QString kNotCompleted = QStringLiteral(
-    "The conversion could not be completed. The QuizForge 6.0 question bank was left as it was.");
+// Begins the box of a conversion that did not land: "The conversion could not be completed. The
+// QuizForge 6.0 question bank was left as it was." when the bank was found as it was before.
+const QString kConversionName = QStringLiteral("The conversion");
 
 }  // namespace
 
@@ -57,7 +58,7 @@ void frmContents::Timer1_Action() {
     }
     const bank::Outcome outcome = convertInOneTransaction();
     if (outcome.failed()) {
-        bankui::reportFailure(kNotCompleted, outcome);
+        bankui::reportNotCompleted(kConversionName, bank::kQuizForge6Bank, outcome);
         endFailedRun(countBeforeRun);
         return;
     }

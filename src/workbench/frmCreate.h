@@ -141,9 +141,11 @@ private:
     // Opens both banks afresh and shows their counts and lists, without compacting the tablet bank;
     // false once the user was told why the workbench cannot go on.
     bool reopenBothBanks();
-    // After an operation on the tablet bank: both banks as they now are. A change that landed is
-    // followed by the compaction; one that did not leaves the file byte for byte as it was.
-    void showBanksAfterChange(const bank::Outcome& outcome);
+    // After an operation on the tablet bank: both banks as they now are (ReloadData), then, after a
+    // copy, the copy's own closing compaction. An operation that did not land is followed by no
+    // compaction, so the file stays byte for byte as it was.
+    enum class ClosingCompaction { None, Again };
+    void showBanksAfterChange(const bank::Outcome& outcome, ClosingCompaction closing);
 
     std::unique_ptr<Ui::frmCreate> m_ui;
 };

@@ -80,7 +80,7 @@ void frmCreate::cmdCopyChapter_Action() {
     if (outcome.failed()) {
         txtCount1()->setText(countBefore);
     }
-    showBanksAfterChange(outcome);
+    showBanksAfterChange(outcome, ClosingCompaction::Again);
 }
 
 void frmCreate::PushButton1_Action() {
@@ -131,7 +131,7 @@ void frmCreate::PushButton1_Action() {
         u"The copy"_s, *Target, bank::kTabletBank, check,
         {[&] { return selectChapterQuestions(); }, copyUnderTrimmedName, addChapterUnlessThere});
     if (outcome.failed()) {
-        showBanksAfterChange(outcome);
+        showBanksAfterChange(outcome, ClosingCompaction::Again);
         return;
     }
     if (chapterAdded) {

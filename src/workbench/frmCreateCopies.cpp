@@ -86,7 +86,7 @@ bank::Outcome frmCreate::copyTablesIntoTablet(const QList<bank::TableColumns>& t
     }
     const bank::Outcome outcome = bankui::carryOut(
         u"The copy"_s, *Target, bank::kTabletBank, [&] { return checkCopy(tables, erase); }, steps);
-    showBanksAfterChange(outcome);
+    showBanksAfterChange(outcome, ClosingCompaction::Again);
     return outcome;
 }
 
@@ -101,16 +101,4 @@ bank::Outcome frmCreate::checkCopy(const QList<bank::TableColumns>& tables, bool
         written.append({bank::kChaptersTable, bank::kChapterStatisticsColumns});
     }
     return bank::requireTables(*Target, bank::kTabletBank, written);
-}
-
-void frmCreate::showBanksAfterChange(const bank::Outcome& outcome) {
-    if (outcome.failed()) {
-        reopenBothBanks();
-        return;
-    }
-    ReloadData();
-    if (fw::quitRequested() || isClosed()) {
-        return;  // ReloadData told the user why the workbench cannot go on
-    }
-    GetSize();
 }

@@ -181,6 +181,17 @@ bool frmCreate::reopenBothBanks() {
     return showBank(*Target, rt, target, ListFill::ReplacingRows);
 }
 
+void frmCreate::showBanksAfterChange(const bank::Outcome& outcome, ClosingCompaction closing) {
+    if (outcome.failed()) {
+        reopenBothBanks();
+        return;
+    }
+    ReloadData();
+    if (closing == ClosingCompaction::Again && !fw::quitRequested() && !isClosed()) {
+        GetSize();
+    }
+}
+
 void frmCreate::GetSize() {
     if (!Target) {
         return;

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "SmallDisk.h"
 #include "auxwindows/frmSettings.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
@@ -382,6 +383,34 @@ TEST_F(SettingsWindowTest, aSaveOnALockedFileIsReportedAndLeavesTheFileAsItWas) 
     EXPECT_EQ(storedSettings(), QList<Row>({settings(u"Closed"_s, u"new@example.org"_s)}))
         << "once the lock is gone the next save lands";
     EXPECT_EQ(services.boxes().size(), 1);
+}
+
+TEST_F(SettingsWindowTest, aSaveThatCannotBePutBackIsToldPlainlyAndTheNextSavePutsTheBankBackFirst) {
+    writeTabletBank(u"Open"_s, u"old@example.org"_s);
+    const QString journal = folder.bankPath(bank::kTabletBank) + u"-journal"_s;
+    frmSettings* window = nullptr;
+    {
+        // Room for the journal's header but not for the row's old page: then the disk fails for good.
+        SmallDisk disk(folder.path(), 600);
+        disk.failForGoodOnceFull();
+        window = &openSettings();
+        typeInto(window->txtEmail(), u"new@example.org"_s);
+        services.answer(fw::kOk);
+        services.whileBoxIsUp(
+            [&](const Box&) { EXPECT_TRUE(QFile::exists(journal)) << "the box tells the truth"; });
+
+        click(window->RadioButton2());
+        services.whileBoxIsUp({});
+    }
+
+    ASSERT_EQ(services.boxes().size(), 1);
+    const QString told = services.boxes()[0].text;
+    EXPECT_TRUE(saysNotPutBack(told, u"Saving the settings"_s, bank::kTabletBank));
+
+    click(window->PushButton1());
+    EXPECT_EQ(services.boxes().size(), 1) << "the disk works again: the save lands";
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_EQ(storedSettings(), QList<Row>({settings(u"Closed"_s, u"new@example.org"_s)}));
 }
 
 TEST_F(SettingsWindowTest, aCommitThatCannotFinishIsRolledBackReportedAndTheNextSaveStillFindsTheRow) {

@@ -1,10 +1,14 @@
 #include "BankFixtures.h"
 #include "ScriptedServices.h"
+#include "SmallDisk.h"
+#include "bank/TableCopy.h"
 #include "bankui/BankBoxes.h"
 
 #include <gtest/gtest.h>
+#include <QFileInfo>
 
 using namespace testing_support;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -109,5 +113,68 @@ TEST_F(CarryOutTest, aFailedCheckRunsNoStep) {
                                    "6.0 question bank.\n\nThe question bank has no table Terms.")});
     EXPECT_EQ(folder.bytes(bank::kTabletBank), before);
 }
+
+// A copy into the tablet bank that fills the disk: what the box says must be what the file is.
+struct FullDiskCase {
+    const char* name;
+    bool diskFailsForGood;  // else it is only full, and SQLite can still put the pages back
+    bool putBack;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CarryOutFullDiskTest : public CarryOutTest, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(CarryOutFullDiskTest, theBoxSaysTheBankWasLeftAsItWasOnlyWhenItWas) {
+    folder.writeBank(bank::kQuizForge6Bank, fixtures::sampleBank({10, 3000, 10}));
+    auto source = connect(folder, bank::kQuizForge6Bank);
+    const QString journal = folder.bankPath(bank::kTabletBank) + u"-journal"_s;
+    const qint64 sizeBefore = QFileInfo(folder.bankPath(bank::kTabletBank)).size();
+    const QList<QList<Row>> before = questionTables(folder, bank::kTabletBank);
+    std::unique_ptr<db::RecordSet> rows;
+    services.answer(fw::kOk);
+    services.whileBoxIsUp([&](const Box&) {
+        EXPECT_EQ(QFile::exists(journal), !GetParam().putBack) << "while the box is up";
+        if (GetParam().putBack) {
+            EXPECT_EQ(QFileInfo(folder.bankPath(bank::kTabletBank)).size(), sizeBefore);
+            const FileAlone alone(folder, bank::kTabletBank);
+            EXPECT_EQ(alone.integrity(), u"ok"_s);
+            EXPECT_EQ(alone.tables(), before);
+        }
+    });
+    {
+        SmallDisk disk(folder.path(), 300'000);
+        if (GetParam().diskFailsForGood) {
+            disk.failForGoodOnceFull();
+        }
+        tablet = connect(folder, bank::kTabletBank);  // through the small disk
+        deleteChaptersThen([&] {
+            return bank::copyTable({*source, *tablet, bank::kQuestionsTable, bank::kQuestionColumns, rows});
+        });
+    }
+
+    ASSERT_EQ(services.boxes().size(), 1);
+    const QString told = services.boxes()[0].text;
+    EXPECT_TRUE(told.contains(u"disk is full"_s)) << told;
+    if (GetParam().putBack) {
+        EXPECT_TRUE(told.startsWith(
+            u"The delete could not be completed. The QuizPilot 6.0 question bank was left as it was.\n\n"_s))
+            << told;
+    } else {
+        EXPECT_TRUE(saysNotPutBack(told, u"The delete"_s, bank::kTabletBank));
+    }
+
+    // Once the disk works again, the next opening puts the bank back in any case.
+    tablet.reset();
+    EXPECT_EQ(questionTables(folder, bank::kTabletBank), before);
+    EXPECT_FALSE(QFile::exists(journal));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDisk, CarryOutFullDiskTest,
+                         ::testing::Values(FullDiskCase{"full", false, true},
+                                           FullDiskCase{"failingForGood", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -81,8 +81,7 @@ TEST_F(OneTransactionTest, aBankLockedByAnotherProgramIsReportedBeforeAnyStepRun
         return bank::Outcome::success();
     }});
     EXPECT_TRUE(outcome.failed());
-    EXPECT_TRUE(
-        outcome.failure.startsWith(u"The QuizPilot 6.0 question bank could not be opened for writing"_s))
+    EXPECT_TRUE(outcome.failure.startsWith(u"The QuizPilot 6.0 question bank is in use by another program"_s))
         << outcome.failure;
     EXPECT_TRUE(outcome.failure.contains(u"locked"_s)) << outcome.failure;
     EXPECT_FALSE(ran);
@@ -103,6 +102,69 @@ TEST_F(OneTransactionTest, theRowsEveryStepRefusedAreGatheredAndTheRestLands) {
     EXPECT_TRUE(outcome.refused.firstReason().contains(u"UNIQUE constraint failed: Chapters.Chapter"_s))
         << outcome.refused.firstReason();
     EXPECT_EQ(tabletChapters(), QStringList({u"Kept"_s, u"Chapter 2"_s, u"Chapter 1"_s}));
+}
+
+// A bank whose own rules refuse a row by undoing the whole transaction: the rows before that row
+// are undone, and the rows after it must not land on their own either.
+struct SelfUndoingRule {
+    const char* name;
+    QStringList rule;  // statements that give the tablet bank the rule
+    const char* told;  // what the failure says
+};
+
+void PrintTo(const SelfUndoingRule& rule, std::ostream* out) {
+    *out << rule.name;
+}
+
+class SelfUndoingBankTest : public OneTransactionTest,
+                            public ::testing::WithParamInterface<SelfUndoingRule> {};
+
+TEST_P(SelfUndoingBankTest, nothingOfTheOperationLandsAndTheFailureSaysWhy) {
+    for (const QString& statement : GetParam().rule) {
+        ASSERT_FALSE(target->SQLExecute(statement).failed()) << statement;
+    }
+    const QList<QList<Row>> before = questionTables(folder, bank::kTabletBank);
+    const bank::Outcome outcome = bank::runInOneTransaction(
+        *target, bank::kTabletBank,
+        {[&] { return bank::execute(*target, u"DELETE FROM Questions"_s); },
+         copyOf(bank::kChaptersTable, bank::kChapterColumns), copyOf(bank::kTermsTable, bank::kTermColumns)});
+
+    ASSERT_TRUE(outcome.failed());
+    EXPECT_TRUE(
+        outcome.failure.startsWith(u"The QuizPilot 6.0 question bank undid the whole operation by its "
+                                   "own rules: "_s))
+        << outcome.failure;
+    EXPECT_TRUE(outcome.failure.contains(QString::fromUtf8(GetParam().told))) << outcome.failure;
+    EXPECT_TRUE(outcome.restored);
+    EXPECT_EQ(questionTables(folder, bank::kTabletBank), before)
+        << "neither the delete nor Chapter 1 before the refused row, nor the rows after it";
+    EXPECT_FALSE(QFile::exists(folder.bankPath(bank::kTabletBank) + u"-journal"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRule, SelfUndoingBankTest,
+    ::testing::Values(
+        SelfUndoingRule{"triggerRaisingRollback",
+                        {u"CREATE TRIGGER noSecond BEFORE INSERT ON Chapters WHEN NEW.Chapter = 'Chapter 2' "
+                         "BEGIN SELECT RAISE(ROLLBACK, 'chapter 2 is not wanted'); END"_s},
+                        "chapter 2 is not wanted"},
+        SelfUndoingRule{
+            "uniqueOnConflictRollback",
+            {u"DROP TABLE Chapters"_s, u"CREATE TABLE Chapters (Chapter TEXT UNIQUE ON CONFLICT ROLLBACK)"_s,
+             u"INSERT INTO Chapters (Chapter) VALUES ('Chapter 2')"_s},
+            "UNIQUE constraint failed: Chapters.Chapter"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OneTransactionTest, onlyTheOperationsOwnCommitMakesItsWritesDurable) {
+    const QList<QList<Row>> before = questionTables(folder, bank::kTabletBank);
+    const bank::Outcome outcome =
+        bank::runInOneTransaction(*target, bank::kTabletBank,
+                                  {[&] { return bank::execute(*target, u"DELETE FROM Chapters"_s); },
+                                   [&] { return bank::execute(*target, u"COMMIT"_s); },
+                                   [&] { return bank::execute(*target, u"DELETE FROM Terms"_s); }});
+    EXPECT_TRUE(outcome.failed());
+    EXPECT_TRUE(outcome.restored);
+    EXPECT_EQ(questionTables(folder, bank::kTabletBank), before);
 }
 
 }  // namespace

@@ -42,6 +42,27 @@ TEST_F(RecordSetTest, walksEveryRowAndKeepsItsCountWhereverTheCursorStands) {
         << "column names match regardless of case";
 }
 
+// A chapter look-up that matches nothing is read as the empty name: the caller relies on it.
+TEST_F(RecordSetTest, aResultWithoutRowsOrPastItsEndReadsTheEmptyText) {
+    auto none = database->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE Chapter = ?1"),
+                                    {QStringLiteral("no such chapter")});
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(none->Eof());
+    EXPECT_EQ(none->RecordCount(), 0);
+    EXPECT_TRUE(none->Field(QStringLiteral("Chapter")).exists());
+    EXPECT_EQ(none->Field(QStringLiteral("Chapter")).StringValue(), QString());
+    none->MoveNext();
+    EXPECT_EQ(none->Field(QStringLiteral("Chapter")).StringValue(), QString());
+
+    auto rows = database->SQLSelect(QStringLiteral("SELECT * FROM Chapters"));
+    ASSERT_NE(rows, nullptr);
+    for (int step = 0; step < 5; ++step) {
+        rows->MoveNext();  // past the last row and on
+    }
+    EXPECT_TRUE(rows->Eof());
+    EXPECT_EQ(rows->Field(QStringLiteral("Chapter")).StringValue(), QString());
+}
+
 TEST_F(RecordSetTest, readsNullAndNumbersAsText) {
     writeDatabase(dir.filePath(QStringLiteral("typed.sqlite")), kKey,
                   {QStringLiteral("CREATE TABLE t (i INTEGER, r REAL, n)"),

@@ -1,13 +1,18 @@
 #include "MainWindowFixture.h"
+#include "SmallDisk.h"
 #include "fixtures/SampleContent.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
 #include "framework/Timer.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 
 using namespace testing_support;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -20,6 +25,14 @@ const QString kNotCompleted = QStringLiteral(
     "The conversion could not be completed. The QuizForge 6.0 question bank was left as it was.");
 
 const QStringList kStatistics = bank::kChapterStatisticsColumns;
+
+// The question columns a reader of the 6.0 file finds copied, spelt out here rather than taken
+// from the program's own list, so that a column the program forgets shows up.
+const QStringList kCopiedQuestionColumns{
+    QStringLiteral("Question"), QStringLiteral("Answer"), QStringLiteral("QNUM"),     QStringLiteral("Call"),
+    QStringLiteral("A"),        QStringLiteral("B"),      QStringLiteral("C"),        QStringLiteral("D"),
+    QStringLiteral("Chapter"),  QStringLiteral("Memo"),   QStringLiteral("Remember"), QStringLiteral("Teach"),
+    QStringLiteral("FF")};
 
 // A 5.0 bank of three chapters, seven questions (ids 101 to 107, so that ids the conversion
 // would copy stand out) and four terms, beside an older 6.0 bank with other content.
@@ -54,6 +67,14 @@ protected:
     // Waits for the timer and the conversion: until the button works again or the run quit.
     bool runEnds(frmContents& window) {
         return waitUntil([&] { return window.cmdConvert()->isEnabled() || services.quitCount() > 0; });
+    }
+
+    // A run that shows one box of its own: presses, dismisses the notice, answers that box with OK
+    // and waits for the end.
+    bool runAnsweringItsBox(frmContents& window) {
+        pressCopyDatabase(window);
+        services.answer(fw::kOk);
+        return runEnds(window);
     }
 
     QList<Row> table(const bank::BankLocation& location, const QString& name) const {
@@ -108,8 +129,9 @@ TEST_F(ConversionTest, replacesThe60ContentWithThe50ContentAfterTheNoticeAndASec
     ASSERT_EQ(questions.size(), sourceQuestions.size());
     for (int i = 0; i < questions.size(); ++i) {
         SCOPED_TRACE(i);
-        for (const QString& column : bank::kQuestionColumns) {
+        for (const QString& column : kCopiedQuestionColumns) {
             EXPECT_EQ(questions[i][column], sourceQuestions[i][column]) << column;
+            EXPECT_FALSE(questions[i][column].isEmpty()) << column << ": the fixture fills every column";
         }
         EXPECT_EQ(questions[i]["id"], QString::number(i + 1)) << "the table numbers the rows itself";
         EXPECT_EQ(questions[i]["X"], QString());
@@ -120,6 +142,51 @@ TEST_F(ConversionTest, replacesThe60ContentWithThe50ContentAfterTheNoticeAndASec
     EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kTermsTable),
               table(bank::kQuizForge5Bank, bank::kTermsTable));
     EXPECT_EQ(folder.bytes(bank::kQuizForge5Bank), source) << "the 5.0 bank is only read";
+}
+
+// Remembers the texts a label showed each time it was painted.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(fw::Label* label) : m_label(label) { label->installEventFilter(this); }
+    const QStringList& texts() const { return m_texts; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_label && event->type() == QEvent::Paint &&
+            (m_texts.isEmpty() || m_texts.last() != m_label->Text())) {
+            m_texts << m_label->Text();
+        }
+        return false;
+    }
+
+private:
+    fw::Label* m_label;
+    QStringList m_texts;
+};
+
+TEST_F(ConversionTest, theCountRisesQuestionByQuestionWhileTheQuestionsAreCopied) {
+    QFile::remove(folder.bankPath(bank::kQuizForge5Bank));
+    fixtures::BankContent large = fixtures::sampleBank({20, 4000, 10});
+    folder.writeBank(bank::kQuizForge5Bank, large);
+    frmContents& window = openMainWindow();
+    PaintedTexts painted(window.txtCount());
+
+    pressCopyDatabase(window);
+    ASSERT_TRUE(runEnds(window));
+
+    ASSERT_EQ(window.txtCount()->Text(), QStringLiteral("4000"));
+    QList<int> counts;
+    for (const QString& text : painted.texts()) {
+        if (!text.isEmpty()) {
+            counts << text.toInt();
+        }
+    }
+    // The window repaints every few hundredths of a second while it copies, so it shows some of
+    // the counts on the way, rising, not only the total at the end.
+    ASSERT_FALSE(counts.isEmpty()) << "the count was never shown while the copy went on";
+    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end())) << painted.texts().join(u' ');
+    EXPECT_GT(counts.first(), 0);
+    EXPECT_LT(counts.first(), 4000) << "the count shown while copying: " << painted.texts().join(u' ');
 }
 
 TEST_F(ConversionTest, aSecondRunGivesTheSameContentAndKeepsSayingCompleted) {
@@ -205,9 +272,7 @@ TEST_P(ConversionRefusedRowsTest, leavesOutTheRefusedRowsAndSaysHowManyOfWhichTa
     const int rows50 = int(table(bank::kQuizForge5Bank, refusal.table).size());
     frmContents& window = openMainWindow();
 
-    pressCopyDatabase(window);
-    services.answer(fw::kOk);
-    ASSERT_TRUE(runEnds(window));
+    ASSERT_TRUE(runAnsweringItsBox(window));
 
     EXPECT_EQ(window.lblWarning()->Text(), kCompleted) << "the rest of the conversion landed";
     EXPECT_EQ(table(bank::kQuizForge6Bank, refusal.table).size(), rows50 - refusal.refused);
@@ -252,6 +317,25 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "UNIQUE constraint failed: Terms.id",
                 7},
+        // Rules that leave a row out without an error are refusals all the same.
+        Refusal{"chapterNamesUniqueOnConflictIgnore",
+                {QString(fixtures::chaptersTableSql())
+                     .replace(u"(Chapter TEXT,"_s, u"(Chapter TEXT UNIQUE ON CONFLICT IGNORE,"_s),
+                 fixtures::questionsTableSql(), fixtures::termsTableSql()},
+                {u"UPDATE Chapters SET Chapter = 'Navigation'"_s},
+                bank::kChaptersTable,
+                2,
+                "left the row out",
+                7},
+        Refusal{"triggerThatIgnores",
+                kPlainTables +
+                    QStringList{u"CREATE TRIGGER noThird BEFORE INSERT ON Questions WHEN NEW.QNUM = '3' "
+                                "BEGIN SELECT RAISE(IGNORE); END"_s},
+                {},
+                bank::kQuestionsTable,
+                1,
+                "left the row out",
+                6},
         Refusal{"triggerThatAborts",
                 kPlainTables + QStringList{QStringLiteral(
                                    "CREATE TRIGGER noThird BEFORE INSERT ON Questions WHEN NEW.QNUM = '3' "
@@ -290,9 +374,7 @@ TEST_P(ConversionOpenFailureTest, showsItsMessageQuitsAndWritesNothing) {
     const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
     frmContents& window = openMainWindow();
 
-    pressCopyDatabase(window);
-    services.answer(fw::kOk);
-    ASSERT_TRUE(runEnds(window));
+    ASSERT_TRUE(runAnsweringItsBox(window));
 
     ASSERT_EQ(services.boxes().size(), 2);
     EXPECT_EQ(services.boxes()[1].text, *failure.message);
@@ -318,6 +400,56 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenFailure{"missing60", &bank::kQuizForge6Bank, true, &kTargetFailure},
                       OpenFailure{"otherKey60", &bank::kQuizForge6Bank, false, &kTargetFailure}),
     [](const ::testing::TestParamInfo<OpenFailure>& info) { return std::string(info.param.name); });
+
+// --- A bank another program holds locked: told apart, nothing written, the window stays usable. ---
+
+struct HeldBank {
+    const char* name;
+    const bank::BankLocation* location;
+};
+
+void PrintTo(const HeldBank& held, std::ostream* out) {
+    *out << held.name;
+}
+
+class ConversionBankInUseTest : public ConversionTest, public ::testing::WithParamInterface<HeldBank> {};
+
+TEST_P(ConversionBankInUseTest, saysTheBankIsInUseWritesNothingAndTheNextRunWorksOnceItIsFree) {
+    const bank::BankLocation& held = *GetParam().location;
+    const db::ScopedBusyTimeout shortWait(100);
+    auto otherProgram = connect(folder, held);
+    ASSERT_FALSE(otherProgram->SQLExecute(u"BEGIN EXCLUSIVE"_s).failed());
+    const QByteArray source = folder.bytes(bank::kQuizForge5Bank);
+    const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
+    frmContents& window = openMainWindow();
+
+    ASSERT_TRUE(runAnsweringItsBox(window));
+
+    ASSERT_EQ(services.boxes().size(), 2);
+    const Box told = services.boxes()[1];
+    EXPECT_EQ(told.buttons, fw::kOkOnly);
+    EXPECT_TRUE(told.text.contains(u"in use by another program"_s)) << told.text;
+    EXPECT_TRUE(told.text.contains(held.displayName())) << told.text;
+    EXPECT_EQ(services.quitCount(), 0) << "a bank in use is not a broken bank";
+    EXPECT_TRUE(window.cmdConvert()->isEnabled());
+    EXPECT_FALSE(window.lblWarning()->isVisible());
+    EXPECT_FALSE(window.lblQ()->isVisible());
+    EXPECT_EQ(folder.bytes(bank::kQuizForge5Bank), source);
+    EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), target);
+    EXPECT_FALSE(QFile::exists(folder.bankPath(bank::kQuizForge6Bank) + u"-journal"_s));
+
+    ASSERT_FALSE(otherProgram->SQLExecute(u"ROLLBACK"_s).failed());
+    pressCopyDatabase(window);
+    ASSERT_TRUE(runEnds(window));
+    EXPECT_EQ(window.lblWarning()->Text(), kCompleted);
+    EXPECT_EQ(table(bank::kQuizForge6Bank, bank::kQuestionsTable).size(), 7);
+    EXPECT_EQ(services.boxes().size(), 3) << "the second run shows its notice and nothing else";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBank, ConversionBankInUseTest,
+                         ::testing::Values(HeldBank{"held50", &bank::kQuizForge5Bank},
+                                           HeldBank{"held60", &bank::kQuizForge6Bank}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- A bank without a table or column the conversion needs: refused before anything is written. ---
 
@@ -359,9 +491,7 @@ TEST_P(ConversionRefusalTest, tellsWhatIsMissingAndLeavesBothBanksAsTheyWere) {
     const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
     frmContents& window = openMainWindow();
 
-    pressCopyDatabase(window);
-    services.answer(fw::kOk);
-    ASSERT_TRUE(runEnds(window));
+    ASSERT_TRUE(runAnsweringItsBox(window));
 
     ASSERT_EQ(services.boxes().size(), 2);
     const QString message = services.boxes()[1].text;
@@ -401,13 +531,13 @@ TEST_F(ConversionTest, aLockedBankIsReportedAndLeftAsItWas) {
     const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
     frmContents& window = openMainWindow();
 
-    pressCopyDatabase(window);
-    services.answer(fw::kOk);
-    ASSERT_TRUE(runEnds(window));
+    ASSERT_TRUE(runAnsweringItsBox(window));
 
     ASSERT_EQ(services.boxes().size(), 2);
     EXPECT_TRUE(services.boxes()[1].text.startsWith(kNotCompleted)) << services.boxes()[1].text;
-    EXPECT_TRUE(services.boxes()[1].text.contains(QStringLiteral("locked"))) << services.boxes()[1].text;
+    EXPECT_TRUE(
+        services.boxes()[1].text.contains(QStringLiteral("in use by another program, which keeps it locked")))
+        << services.boxes()[1].text;
     EXPECT_EQ(services.quitCount(), 0);
     EXPECT_FALSE(window.lblWarning()->isVisible());
     EXPECT_NE(window.lblWarning()->Text(), kCompleted);
@@ -429,9 +559,7 @@ TEST_F(ConversionTest, aFailureAfterTheQuestionsRollsEverythingBack) {
     const QByteArray source = folder.bytes(bank::kQuizForge5Bank);
     const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
 
-    pressCopyDatabase(window);
-    services.answer(fw::kOk);
-    ASSERT_TRUE(runEnds(window));
+    ASSERT_TRUE(runAnsweringItsBox(window));
 
     ASSERT_EQ(services.boxes().size(), 3);
     EXPECT_TRUE(services.boxes()[2].text.startsWith(kNotCompleted)) << services.boxes()[2].text;
@@ -466,6 +594,146 @@ TEST_F(ConversionTest, theRowsKeptAfterARunThatStoppedLeaveThe50BankFreeForOther
     EXPECT_EQ(
         readColumn(folder, bank::kQuizForge5Bank, bank::kQuestionsTable, QStringLiteral("Memo")).first(),
         QStringLiteral("changed"));
+}
+
+// --- A disk that fills up while the conversion writes: the 6.0 bank is put back before the box. ---
+
+struct FullDisk {
+    const char* name;
+    fixtures::SampleSize old60;  // what the 6.0 bank holds before the run
+    fixtures::SampleSize new50;  // what the run would write into it
+    qint64 room;                 // free bytes on the disk when the run starts
+    const char* runsOut;         // the file that first finds the disk full
+};
+
+void PrintTo(const FullDisk& disk, std::ostream* out) {
+    *out << disk.name;
+}
+
+class ConversionFullDiskTest : public ConversionTest, public ::testing::WithParamInterface<FullDisk> {
+protected:
+    void SetUp() override {
+        const FullDisk& c = GetParam();
+        QFile::remove(folder.bankPath(bank::kQuizForge5Bank));
+        QFile::remove(folder.bankPath(bank::kQuizForge6Bank));
+        folder.writeBank(bank::kQuizForge5Bank, fixtures::sampleBank(c.new50));
+        folder.writeBank(bank::kQuizForge6Bank, fixtures::sampleBank(c.old60));
+        sizeBefore = QFileInfo(path60()).size();
+        tablesBefore = questionTables(folder, bank::kQuizForge6Bank);
+    }
+
+    QString path60() const { return folder.bankPath(bank::kQuizForge6Bank); }
+
+    // The 6.0 bank's file is as before the run: no journal beside it that another program could
+    // lose, its size, and rows and a sound structure in the file alone.
+    void expect60AsBefore(const char* when) const {
+        EXPECT_FALSE(QFile::exists(path60() + u"-journal"_s)) << when;
+        EXPECT_EQ(QFileInfo(path60()).size(), sizeBefore) << when;
+        const FileAlone alone(folder, bank::kQuizForge6Bank);
+        EXPECT_EQ(alone.integrity(), u"ok"_s) << when;
+        EXPECT_EQ(alone.tables(), tablesBefore) << when;
+    }
+
+    qint64 sizeBefore = 0;
+    QList<QList<Row>> tablesBefore;
+};
+
+TEST_P(ConversionFullDiskTest, the60BankIsPutBackBeforeTheBoxAndStaysSoAfterTheWindowCloses) {
+    frmContents& window = openMainWindow();
+    const SmallDisk disk(folder.path(), GetParam().room);
+
+    pressCopyDatabase(window);
+    services.answer(fw::kOk);
+    services.whileBoxIsUp([&](const Box&) { expect60AsBefore("while the box is up"); });
+    ASSERT_TRUE(runEnds(window));
+
+    EXPECT_TRUE(disk.firstFullFile().endsWith(QString::fromUtf8(GetParam().runsOut))) << disk.firstFullFile();
+    ASSERT_EQ(services.boxes().size(), 2);
+    const QString told = services.boxes()[1].text;
+    EXPECT_TRUE(told.startsWith(kNotCompleted)) << told;
+    EXPECT_TRUE(told.contains(u"disk is full"_s)) << told;
+    EXPECT_TRUE(window.cmdConvert()->isEnabled());
+    EXPECT_NE(window.lblWarning()->Text(), kCompleted);
+    EXPECT_EQ(services.quitCount(), 0);
+
+    window.close();
+    flushDeferredDeletes();
+    expect60AsBefore("after the window is closed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFile, ConversionFullDiskTest,
+    ::testing::Values(
+        // Emptying a large 6.0 bank copies its old pages into the journal first.
+        FullDisk{"journalRunsOut", {10, 1500, 100}, {3, 20, 4}, 300'000, "MQF6.sqlite-journal"},
+        // A large 5.0 bank: SQLite moves written pages into the bank before the end, the bank grows
+        // and the disk fills while it does.
+        FullDisk{"bankRunsOutWhileWriting", {2, 5, 2}, {10, 3000, 100}, 600'000, "MQF6.sqlite"},
+        // The rows fit into the pages the old content leaves free until the end, where the bank grows.
+        FullDisk{"bankRunsOutWhenSaved", {10, 1500, 100}, {10, 3000, 100}, 2'000'000, "MQF6.sqlite"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConversionTest, a60BankThatCannotBePutBackIsToldPlainlyAndTheNextRunPutsItBackFirst) {
+    QFile::remove(folder.bankPath(bank::kQuizForge5Bank));
+    folder.writeBank(bank::kQuizForge5Bank, fixtures::sampleBank({10, 3000, 100}));
+    const QString journal = folder.bankPath(bank::kQuizForge6Bank) + u"-journal"_s;
+    frmContents& window = openMainWindow();
+    {
+        SmallDisk disk(folder.path(), 600'000);
+        disk.failForGoodOnceFull();
+        pressCopyDatabase(window);
+        services.answer(fw::kOk);
+        services.whileBoxIsUp([&](const Box&) {
+            EXPECT_TRUE(QFile::exists(journal)) << "the box says what is true: the bank is not put back";
+        });
+        ASSERT_TRUE(runEnds(window));
+        services.whileBoxIsUp({});
+    }
+
+    ASSERT_EQ(services.boxes().size(), 2);
+    const QString told = services.boxes()[1].text;
+    EXPECT_TRUE(saysNotPutBack(told, u"The conversion"_s, bank::kQuizForge6Bank));
+    EXPECT_TRUE(window.cmdConvert()->isEnabled());
+    EXPECT_EQ(services.quitCount(), 0);
+
+    // The disk works again: the next run's opening plays the journal back, then the run lands.
+    pressCopyDatabase(window);
+    ASSERT_TRUE(runEnds(window));
+    EXPECT_EQ(window.lblWarning()->Text(), kCompleted);
+    EXPECT_EQ(services.boxes().size(), 3);
+    EXPECT_FALSE(QFile::exists(journal));
+    const FileAlone alone(folder, bank::kQuizForge6Bank);
+    EXPECT_EQ(alone.integrity(), u"ok"_s);
+    const QList<QList<Row>> after = alone.tables();
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_EQ(after[1].size(), 3000) << "every question landed";
+}
+
+// A trigger that refuses a row by undoing the whole transaction: nothing of the run may land,
+// neither before that row nor after it.
+TEST_F(ConversionTest, aTriggerThatUndoesTheWholeRunIsToldAndNothingOfTheRunLands) {
+    QFile::remove(folder.bankPath(bank::kQuizForge6Bank));
+    writeTables(
+        bank::kQuizForge6Bank,
+        kPlainTables + QStringList{u"CREATE TRIGGER noThird BEFORE INSERT ON Questions WHEN NEW.QNUM = '3' "
+                                   "BEGIN SELECT RAISE(ROLLBACK, 'question 3 is not wanted'); END"_s});
+    run(bank::kQuizForge6Bank, {u"INSERT INTO Chapters (Chapter) VALUES ('Old')"_s,
+                                u"INSERT INTO Questions (Question, QNUM) VALUES ('Old question', '1')"_s});
+    const QList<QList<Row>> before = questionTables(folder, bank::kQuizForge6Bank);
+    frmContents& window = openMainWindow();
+
+    ASSERT_TRUE(runAnsweringItsBox(window));
+
+    ASSERT_EQ(services.boxes().size(), 2);
+    const QString told = services.boxes()[1].text;
+    EXPECT_TRUE(told.startsWith(kNotCompleted)) << told;
+    EXPECT_TRUE(told.contains(u"undid the whole operation by its own rules: question 3 is not wanted"_s))
+        << told;
+    EXPECT_EQ(questionTables(folder, bank::kQuizForge6Bank), before)
+        << "no row after question 3 landed either";
+    EXPECT_EQ(window.txtCount()->Text(), QString());
+    EXPECT_NE(window.lblWarning()->Text(), kCompleted);
+    EXPECT_TRUE(window.cmdConvert()->isEnabled());
 }
 
 }  // namespace

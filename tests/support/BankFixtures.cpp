@@ -82,6 +82,13 @@ QStringList readColumn(const AppFolder& folder, const bank::BankLocation& bank, 
     return values;
 }
 
+bool opensWithKey(const QString& path, const QString& key) {
+    db::SQLiteDatabase database;
+    database.DatabaseFile = path;
+    database.EncryptionKey = key;
+    return database.Connect();
+}
+
 void writeDatabase(const QString& path, const QString& key, const QStringList& statements) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     {
@@ -96,6 +103,62 @@ void writeDatabase(const QString& path, const QString& key, const QStringList& s
             throw std::runtime_error(statement.toStdString() + ": " + error.message.toStdString());
         }
     }
+}
+
+QList<QList<Row>> questionTables(const QString& path, const QString& key) {
+    return {readTable(path, key, bank::kChaptersTable), readTable(path, key, bank::kQuestionsTable),
+            readTable(path, key, bank::kTermsTable)};
+}
+
+QList<QList<Row>> questionTables(const AppFolder& folder, const bank::BankLocation& bank) {
+    return questionTables(folder.bankPath(bank), bank.key);
+}
+
+FileAlone::FileAlone(const AppFolder& folder, const bank::BankLocation& bank)
+    : m_path(QDir(m_dir.path()).filePath(bank.fileName)), m_key(bank.key) {
+    if (!m_dir.isValid() || !QFile::copy(folder.bankPath(bank), m_path)) {
+        throw std::runtime_error("cannot copy " + folder.bankPath(bank).toStdString());
+    }
+}
+
+QString FileAlone::integrity() const {
+    db::SQLiteDatabase copy;
+    copy.DatabaseFile = m_path;
+    copy.EncryptionKey = m_key;
+    if (!copy.Connect()) {
+        return QStringLiteral("cannot be opened: ") + copy.lastError().message;
+    }
+    auto findings = copy.SQLSelect(QStringLiteral("PRAGMA integrity_check"));
+    if (!findings) {
+        return QStringLiteral("cannot be checked: ") + copy.lastError().message;
+    }
+    QStringList lines;
+    for (; !findings->Eof(); findings->MoveNext()) {
+        lines << findings->Field(QStringLiteral("integrity_check")).StringValue();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QList<QList<Row>> FileAlone::tables() const {
+    if (integrity() != QStringLiteral("ok")) {
+        return {};
+    }
+    return questionTables(m_path, m_key);
+}
+
+::testing::AssertionResult saysNotPutBack(const QString& told, const QString& operation,
+                                          const bank::BankLocation& bank) {
+    const QString opening = QStringLiteral(
+                                "%1 could not be completed, and the %2 question bank could not be put "
+                                "back as it was.")
+                                .arg(operation, bank.subFolder);
+    const QString journal = QStringLiteral("leave the file %1-journal beside it").arg(bank.fileName);
+    if (!told.startsWith(opening) || !told.contains(journal) ||
+        told.contains(QStringLiteral("left as it was"))) {
+        return ::testing::AssertionFailure()
+               << "the box does not say plainly that the bank was not put back: " << told;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace testing_support

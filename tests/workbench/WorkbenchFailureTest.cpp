@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <optional>
 
 using namespace testing_support;
@@ -82,6 +83,59 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenFailureCase{"tabletFileMissing", false, Unopenable::NoFile},
                       OpenFailureCase{"tabletWithAnotherKey", false, Unopenable::WrongKey}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A bank another program holds locked: the user is told, nothing is written, and the workbench
+// closes itself instead of ending the application.
+struct HeldBank {
+    const char* name;
+    const bank::BankLocation* location;
+};
+
+void PrintTo(const HeldBank& held, std::ostream* out) {
+    *out << held.name;
+}
+
+class WorkbenchBankInUseTest : public WorkbenchTest, public ::testing::WithParamInterface<HeldBank> {};
+
+TEST_P(WorkbenchBankInUseTest, opening_saysTheBankIsInUseWritesNothingAndClosesTheWorkbench) {
+    const bank::BankLocation& held = *GetParam().location;
+    folder.writeBank(bank::kQuizForge6Bank,
+                     bankOf({QStringLiteral("Weather")}, {QStringLiteral("Weather")}, 1));
+    folder.writeBank(bank::kTabletBank, bankOf({QStringLiteral("Alpha")}, {QStringLiteral("Alpha")}, 1));
+    const db::ScopedBusyTimeout shortWait(100);
+    auto otherProgram = connect(folder, held);
+    ASSERT_FALSE(otherProgram->SQLExecute(QStringLiteral("BEGIN EXCLUSIVE")).failed());
+    const QByteArray sourceBytes = folder.bytes(bank::kQuizForge6Bank);
+    const QByteArray tabletBytes = folder.bytes(bank::kTabletBank);
+    services.answer(fw::kOk);
+
+    QPointer<frmCreate> window = &openWorkbench();
+
+    ASSERT_EQ(services.boxes().size(), 1);
+    EXPECT_EQ(services.boxes()[0].buttons, fw::kOkOnly);
+    EXPECT_TRUE(services.boxes()[0].text.contains(QStringLiteral("in use by another program")))
+        << services.boxes()[0].text;
+    EXPECT_TRUE(services.boxes()[0].text.contains(held.displayName())) << services.boxes()[0].text;
+    EXPECT_EQ(services.quitCount(), 0);
+    EXPECT_TRUE(window->isClosed());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(field(*window, "txtSize"), QString()) << "the tablet bank was not compacted";
+    flushDeferredDeletes();
+    EXPECT_TRUE(window.isNull()) << "the closed workbench is destroyed";
+    ASSERT_FALSE(otherProgram->SQLExecute(QStringLiteral("ROLLBACK")).failed());
+    EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), sourceBytes);
+    EXPECT_EQ(folder.bytes(bank::kTabletBank), tabletBytes);
+
+    frmCreate& again = openWorkbench();
+    EXPECT_TRUE(again.isVisible()) << "once the other program lets go, the workbench opens";
+    EXPECT_EQ(field(again, "txtTargetChapters"), QStringLiteral("1"));
+    EXPECT_EQ(services.boxes().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBank, WorkbenchBankInUseTest,
+                         ::testing::Values(HeldBank{"sourceHeld", &bank::kQuizForge6Bank},
+                                           HeldBank{"tabletHeld", &bank::kTabletBank}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkbenchTest, reload_aSourceThatCannotBeOpenedEndsBeforeTheTabletBankIsTouched) {
     folder.writeBank(bank::kQuizForge6Bank, bankOf({QStringLiteral("Weather")}, {QStringLiteral("Weather")}));
