@@ -22,14 +22,8 @@ protected:
     static QStringList paragraphs(Window1& window) { return window.Label1()->Text().split(QChar(13)); }
 };
 
-struct Placement {
-    const char* name;
-    const char* parent;
-    QRect inWindow;
-};
-
 TEST_F(InstructionsTest, theControlsLieWhereTheLayoutPutsThemAndStayThereWhenTheWindowGrows) {
-    const Placement placements[] = {
+    const std::initializer_list<Placement> placements = {
         {"RoundRectangle1", "Window1", {116, 29, 562, 591}},
         {"Label1", "RoundRectangle1", {136, 42, 522, 586}},
         {"PushButton1", "Window1", {606, 682, 80, 20}},
@@ -45,13 +39,7 @@ TEST_F(InstructionsTest, theControlsLieWhereTheLayoutPutsThemAndStayThereWhenThe
     window.resize(window.size() + QSize(300, 200));
     EXPECT_EQ(content->size(), QSize(1554, 952)) << "the window can be resized";
 
-    for (const Placement& p : placements) {
-        SCOPED_TRACE(p.name);
-        QWidget* control = child<QWidget>(content, p.name);
-        EXPECT_EQ(QRect(control->mapTo(content, QPoint(0, 0)), control->size()), p.inWindow);
-        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(p.parent));
-        EXPECT_TRUE(control->isVisibleTo(&window));
-    }
+    expectLaidOut(&window, content, placements);
 }
 
 TEST_F(InstructionsTest, theFrameOffersMinimizeAndMaximize) {

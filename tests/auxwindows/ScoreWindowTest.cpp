@@ -36,17 +36,15 @@ protected:
     }
 };
 
-struct Placement {
-    const char* name;
-    QRect inWindow;
-};
-
 TEST_F(ScoreWindowTest, theControlsLieWhereTheLayoutPutsThemAndThePrivateKeyLiesLeftOfTheWindow) {
-    const Placement placements[] = {
-        {"EncryptedTextArea", {45, 67, 477, 587}}, {"DecryptedTextArea", {657, 67, 477, 587}},
-        {"cmdExit", {1034, 666, 80, 20}},          {"cmdDecrypt", {256, 666, 108, 20}},
-        {"cmdPaste", {70, 666, 125, 20}},          {"PublicKeyArea", {534, 20, 111, 711}},
-        {"PrivateKeyArea", {-169, 67, 120, 589}},
+    const std::initializer_list<Placement> placements = {
+        {"EncryptedTextArea", "frmDecrypt", {45, 67, 477, 587}},
+        {"DecryptedTextArea", "frmDecrypt", {657, 67, 477, 587}},
+        {"cmdExit", "frmDecrypt", {1034, 666, 80, 20}},
+        {"cmdDecrypt", "frmDecrypt", {256, 666, 108, 20}},
+        {"cmdPaste", "frmDecrypt", {70, 666, 125, 20}},
+        {"PublicKeyArea", "frmDecrypt", {534, 20, 111, 711}},
+        {"PrivateKeyArea", "frmDecrypt", {-169, 67, 120, 589}},
     };
     frmDecrypt& window = openScoreWindow();
     QWidget* content = window.content();
@@ -58,13 +56,7 @@ TEST_F(ScoreWindowTest, theControlsLieWhereTheLayoutPutsThemAndThePrivateKeyLies
     window.resize(window.size() + QSize(200, 100));
     EXPECT_EQ(content->size(), QSize(1334, 864)) << "the window can be resized";
 
-    for (const Placement& p : placements) {
-        SCOPED_TRACE(p.name);
-        QWidget* control = child<QWidget>(content, p.name);
-        EXPECT_EQ(control->parentWidget(), content);
-        EXPECT_EQ(control->geometry(), p.inWindow);
-        EXPECT_TRUE(control->isVisibleTo(&window));
-    }
+    expectLaidOut(&window, content, placements);
     EXPECT_LT(window.PrivateKeyArea()->geometry().right(), 0) << "never seen although visible";
     EXPECT_EQ(window.DecryptedTextArea()->geometry().right() + 1, 1134) << "meets the right edge as laid out";
 }

@@ -64,14 +64,8 @@ protected:
 
 // --- The window as laid out ---
 
-struct Placement {
-    const char* name;
-    const char* parent;
-    QRect inWindow;
-};
-
 TEST_F(SettingsWindowTest, theControlsLieWhereTheLayoutPutsThemInTheirTabOrder) {
-    const Placement placements[] = {
+    const std::initializer_list<Placement> placements = {
         {"RoundRectangle2", "frmSettings", {348, 54, 375, 284}},
         {"txtNotes", "RoundRectangle2", {368, 74, 340, 244}},
         {"PushButton1", "frmSettings", {654, 422, 80, 20}},
@@ -94,13 +88,7 @@ TEST_F(SettingsWindowTest, theControlsLieWhereTheLayoutPutsThemInTheirTabOrder) 
     window.resize(window.size() + QSize(200, 100));
     EXPECT_EQ(content->size(), QSize(962, 562)) << "the window can be resized";
 
-    for (const Placement& p : placements) {
-        SCOPED_TRACE(p.name);
-        QWidget* control = child<QWidget>(content, p.name);
-        EXPECT_EQ(QRect(control->mapTo(content, QPoint(0, 0)), control->size()), p.inWindow);
-        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(p.parent));
-        EXPECT_TRUE(control->isVisibleTo(&window));
-    }
+    expectLaidOut(&window, content, placements);
 
     QStringList tabOrder;
     const QStringList focusable{u"PushButton1"_s, u"RadioButton1"_s, u"RadioButton2"_s,

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +36,25 @@ inline void click(QAbstractButton* button) {
 // The left mouse button going down on the control.
 inline void mouseDown(QWidget* control) {
     QTest::mousePress(control, Qt::LeftButton);
+}
+
+// Where a control lies in the window's content area, and the name of the panel that holds it (the
+// content area's own name for a control placed on the window).
+struct Placement {
+    const char* name;
+    const char* parent;
+    QRect inWindow;
+};
+
+// Each control lies where the layout puts it, on its panel, and is shown with the window.
+inline void expectLaidOut(QWidget* window, QWidget* content, std::initializer_list<Placement> placements) {
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.name);
+        QWidget* control = child<QWidget>(content, p.name);
+        EXPECT_EQ(QRect(control->mapTo(content, QPoint(0, 0)), control->size()), p.inWindow);
+        EXPECT_EQ(control->parentWidget()->objectName().toStdString(), p.parent);
+        EXPECT_TRUE(control->isVisibleTo(window));
+    }
 }
 
 // Destroys now the windows and objects whose deletion waits for the event loop.
