@@ -68,8 +68,6 @@ bank::Outcome carryOut(const QString& name, db::SQLiteDatabase& bank, const bank
     const bank::Outcome outcome = bank::runInOneTransaction(bank, location, steps);
     if (outcome.failed()) {
         reportNotCompleted(name, location, outcome);
-    } else {
-        reportRefusedRows(outcome, location);
     }
     return outcome;
 }

@@ -38,8 +38,9 @@ void reportNotCompleted(const QString& name, const bank::BankLocation& location,
                         const bank::Outcome& outcome);
 
 // One user operation on one bank: checks that what it reads and writes is there, runs its steps in
-// one transaction, and tells the user when it did not land, or which rows the bank refused when it
-// did. `name` begins the sentences that tell it ("The copy"). Returns the outcome.
+// one transaction, and tells the user when it did not land. `name` begins the sentences that tell
+// it ("The copy"). Returns the outcome; the rows the bank refused are the caller's to tell
+// (reportRefusedRows), once the window shows the bank as the operation left it.
 bank::Outcome carryOut(const QString& name, db::SQLiteDatabase& bank, const bank::BankLocation& location,
                        const std::function<bank::Outcome()>& check, const std::vector<bank::Step>& steps);
 

@@ -142,8 +142,8 @@ private:
     // false once the user was told why the workbench cannot go on.
     bool reopenBothBanks();
     // After an operation on the tablet bank: both banks as they now are (ReloadData), then, after a
-    // copy, the copy's own closing compaction. An operation that did not land is followed by no
-    // compaction, so the file stays byte for byte as it was.
+    // copy, the copy's own closing compaction, then the rows the bank refused. An operation that did
+    // not land is followed by no compaction, so the file stays byte for byte as it was.
     enum class ClosingCompaction { None, Again };
     void showBanksAfterChange(const bank::Outcome& outcome, ClosingCompaction closing);
 

@@ -139,9 +139,11 @@ void frmCreate::PushButton1_Action() {
         if (fw::quitRequested() || isClosed()) {
             return;
         }
+        bankui::reportRefusedRows(outcome, bank::kTabletBank);
         fw::MsgBox(u"Mission Accomplished"_s + fw::Chr(13) + u"All questions have been copied  to "_s + name +
                    u"."_s);
     } else {
+        bankui::reportRefusedRows(outcome, bank::kTabletBank);
         fw::MsgBox(u"The chapter "_s + name + u" has already been loaded."_s);
     }
 }

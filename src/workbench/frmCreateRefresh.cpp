@@ -187,9 +187,14 @@ void frmCreate::showBanksAfterChange(const bank::Outcome& outcome, ClosingCompac
         return;
     }
     ReloadData();
-    if (closing == ClosingCompaction::Again && !fw::quitRequested() && !isClosed()) {
+    if (fw::quitRequested() || isClosed()) {
+        return;  // ReloadData told the user why the workbench cannot go on
+    }
+    if (closing == ClosingCompaction::Again) {
         GetSize();
     }
+    // Told once the window shows what landed.
+    bankui::reportRefusedRows(outcome, bank::kTabletBank);
 }
 
 void frmCreate::GetSize() {

@@ -123,20 +123,38 @@ TEST_F(WorkbenchChapterCopyTest, anEmptyNameIsRefusedAndNothingChanges) {
     EXPECT_EQ(field(window, "txtCountSource"), QString());
 }
 
-TEST_F(WorkbenchChapterCopyTest, theCountsFollowTheStepsAndTheStatisticsOfEveryRowAreCleared) {
+TEST_F(WorkbenchChapterCopyTest, whileItCopiesTheFieldsShowHowManyQuestionsItLookedAt) {
+    frmCreate& window = openWorkbench();
+    // The statistics reset after the questions fails: its box comes while the fields still show
+    // what the copy wrote into them.
     changeBank(
         folder, bank::kTabletBank,
-        {u"UPDATE Questions SET X = 'x', XX = 'xx', Remember = 'R'"_s, u"UPDATE Chapters SET Hours = '5'"_s});
-    frmCreate& window = openWorkbench();
-    QStringList countSourceWhileCopying;
-    // A row the tablet file refuses raises the one box the copy shows: the moment to look.
-    changeBank(folder, bank::kTabletBank, {u"INSERT INTO Questions (id, Question) VALUES (101, 'taken')"_s});
-    services.whileBoxIsUp([&](const Box&) { countSourceWhileCopying << field(window, "txtCountSource"); });
+        {u"CREATE TRIGGER hoursNeedALog AFTER UPDATE ON Chapters BEGIN INSERT INTO Missing VALUES (1); "
+         u"END"_s});
+    QStringList whileTold;
+    services.whileBoxIsUp(
+        [&](const Box&) { whileTold << field(window, "txtCountSource") << field(window, "txtCount1"); });
     services.answer(fw::kOk);
 
     copyChapter(window, u"Weather"_s);
 
-    EXPECT_EQ(countSourceWhileCopying, QStringList{u"Looked At 3"_s});
+    EXPECT_EQ(whileTold, QStringList({u"Looked At 3"_s, u"3"_s}));
+    EXPECT_EQ(field(window, "txtCount1"), QString()) << "no count of a copy that did not land";
+    EXPECT_EQ(field(window, "txtCountSource"), u"9"_s) << "the banks shown as they are";
+}
+
+TEST_F(WorkbenchChapterCopyTest, theStatisticsOfEveryRowAreClearedAndRefusedRowsToldOnceTheWindowShowsThem) {
+    changeBank(
+        folder, bank::kTabletBank,
+        {u"UPDATE Questions SET X = 'x', XX = 'xx', Remember = 'R'"_s, u"UPDATE Chapters SET Hours = '5'"_s});
+    frmCreate& window = openWorkbench();
+    changeBank(folder, bank::kTabletBank, {u"INSERT INTO Questions (id, Question) VALUES (101, 'taken')"_s});
+    QStringList questionsWhileTold;
+    services.whileBoxIsUp([&](const Box&) { questionsWhileTold << field(window, "txtTargetQuestions"); });
+    services.answer(fw::kOk);
+
+    copyChapter(window, u"Weather"_s);
+
     EXPECT_EQ(field(window, "txtCount1"), u"3"_s) << "the questions offered, refused ones included";
     EXPECT_EQ(questionTexts(),
               QStringList({u"Tablet question"_s, u"taken"_s, u"Question 2"_s, u"Question 8"_s}));
@@ -149,6 +167,7 @@ TEST_F(WorkbenchChapterCopyTest, theCountsFollowTheStepsAndTheStatisticsOfEveryR
     }
     ASSERT_EQ(services.boxes().size(), 1);
     EXPECT_TRUE(services.boxes()[0].text.contains(u"1 row of Questions"_s)) << services.boxes()[0].text;
+    EXPECT_EQ(questionsWhileTold, QStringList{u"4"_s}) << "the box comes after the refresh";
 }
 
 TEST_F(WorkbenchChapterCopyTest, theSameChapterTwiceAddsTwoChapterRowsAndOffersTheQuestionsAgain) {
