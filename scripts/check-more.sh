@@ -12,11 +12,7 @@ asan_build=${MQF_SANITIZE_BUILD_DIR:-build-sanitize}
 cmake -S . -B "$asan_build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DMQF_SANITIZE=ON
 cmake --build "$asan_build" -j"$(nproc)"
 
-export QT_QPA_PLATFORM=offscreen
-XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-chmod 700 "$XDG_RUNTIME_DIR"
-export XDG_RUNTIME_DIR
+source scripts/headless-env.sh
 # Qt and fontconfig keep caches for the life of the process; they are not ours to free.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

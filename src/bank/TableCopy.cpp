@@ -15,7 +15,26 @@ QString bankNameOf(const db::SQLiteDatabase& bank) {
     return file.dir().dirName() + QLatin1Char('/') + file.fileName();
 }
 
+// Tells in the outcome what became of one row's insert; true when it landed.
+bool account(Outcome& outcome, const QString& table, const db::DatabaseError& error) {
+    if (error.isRowRefused()) {
+        outcome.refused.add(table, error.message);
+    } else if (error.failed()) {
+        outcome.failure = QStringLiteral("A row could not be written into %1: %2.").arg(table, error.message);
+    }
+    return !error.failed();
+}
+
 }  // namespace
+
+bool appendRecord(db::SQLiteDatabase& target, const QString& table, const db::DatabaseRecord& record,
+                  Outcome& outcome) {
+    if (!account(outcome, table, target.InsertRecord(table, record))) {
+        return false;
+    }
+    target.Commit();
+    return true;
+}
 
 Outcome copyRows(db::RecordSet& rows, db::SQLiteDatabase& target, const QString& table,
                  const QStringList& columns, const std::function<void()>& perRow) {
@@ -26,19 +45,13 @@ Outcome copyRows(db::RecordSet& rows, db::SQLiteDatabase& target, const QString&
     }
     Outcome outcome;
     for (; !rows.Eof(); rows.MoveNext()) {
-        const db::DatabaseError error = inserter.insertCurrentRow();
-        if (error.isRowRefused()) {
-            outcome.refused.add(table, error.message);
-            continue;
-        }
-        if (error.failed()) {
-            outcome.failure =
-                QStringLiteral("A row could not be written into %1: %2.").arg(table, error.message);
+        if (account(outcome, table, inserter.insertCurrentRow())) {
+            target.Commit();
+            if (perRow) {
+                perRow();
+            }
+        } else if (outcome.failed()) {
             return outcome;
-        }
-        target.Commit();
-        if (perRow) {
-            perRow();
         }
     }
     return outcome;

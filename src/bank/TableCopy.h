@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/Outcome.h"
+#include "database/DatabaseRecord.h"
 #include "database/SQLiteDatabase.h"
 
 #include <QString>
@@ -16,6 +17,11 @@ namespace bank {
 // copy goes on; any other failure stops the copy.
 Outcome copyRows(db::RecordSet& rows, db::SQLiteDatabase& target, const QString& table,
                  const QStringList& columns, const std::function<void()>& perRow = {});
+
+// Appends one record to the table and commits it. A row the table refuses is counted in `outcome`
+// and the caller goes on; any other failure becomes the outcome's failure. True when the row landed.
+bool appendRecord(db::SQLiteDatabase& target, const QString& table, const db::DatabaseRecord& record,
+                  Outcome& outcome);
 
 // One table's rows copied from one bank into the same table of another.
 struct TableCopy {

@@ -5,21 +5,15 @@
 #include <sqlcipher/sqlite3.h>
 #include <QFileInfo>
 #include <QMultiHash>
-#include <QMutex>
-#include <QMutexLocker>
 
 namespace db::detail {
 
 namespace {
 
-struct Registry {
-    QMutex lock;
-    QMultiHash<QString, Connection*> connections;  // by registry key
-};
-
-Registry& registry() {
-    static Registry instance;
-    return instance;
+// Every open connection, by registry key. The program has one thread, so it needs no lock.
+QMultiHash<QString, Connection*>& registry() {
+    static QMultiHash<QString, Connection*> connections;
+    return connections;
 }
 
 }  // namespace
@@ -31,26 +25,20 @@ QString Connection::registryKey(const QString& path) {
 
 Connection::Connection(sqlite3* handle, const QString& path)
     : m_handle(handle), m_registryKey(registryKey(path)) {
-    QMutexLocker locked(&registry().lock);
-    registry().connections.insert(m_registryKey, this);
+    registry().insert(m_registryKey, this);
 }
 
 Connection::~Connection() {
-    {
-        QMutexLocker locked(&registry().lock);
-        registry().connections.remove(m_registryKey, this);
-    }
+    registry().remove(m_registryKey, this);
     finalizeCachedStatements();
     sqlite3_close_v2(m_handle);
 }
 
 DatabaseError Connection::usable() const {
-    QMutexLocker locked(&registry().lock);
     return m_retired;
 }
 
 void Connection::retire(const DatabaseError& why) {
-    QMutexLocker locked(&registry().lock);
     m_retired = why;
 }
 
@@ -66,8 +54,7 @@ void Connection::retireConnectionsTo(const QString& path, const Connection* keep
                                            "connection opened it; open it again")
                                 .arg(path)};
     const QString key = registryKey(path);
-    QMutexLocker locked(&registry().lock);
-    const QList<Connection*> connections = registry().connections.values(key);
+    const QList<Connection*> connections = registry().values(key);
     for (Connection* connection : connections) {
         if (connection != keep && !connection->m_retired.failed()) {
             connection->m_retired = reason;

@@ -49,7 +49,7 @@ private:
 
     sqlite3* m_handle;
     QString m_registryKey;
-    DatabaseError m_retired;  // guarded by the registry's lock: another thread may retire it
+    DatabaseError m_retired;
     QHash<QString, sqlite3_stmt*> m_inserts;
     // A copy inserts into one table with one column list row after row: the last statement used
     // is found without building its key.

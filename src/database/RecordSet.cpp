@@ -54,23 +54,29 @@ RecordSet::Cell RecordSet::storedValue(int type, const char* bytes, int length) 
     return value;
 }
 
+RecordSet::Cell RecordSet::columnValue(sqlite3_stmt* statement, int column) {
+    Cell value;
+    value.type = sqlite3_column_type(statement, column);  // before any conversion changes it
+    value.bytes = value.type == SQLITE_BLOB
+                      ? static_cast<const char*>(sqlite3_column_blob(statement, column))
+                      : reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    value.length = sqlite3_column_bytes(statement, column);
+    if (!value.bytes) {
+        value.bytes = "";
+    }
+    if (value.type == SQLITE_INTEGER) {
+        value.integer = sqlite3_column_int64(statement, column);
+    } else if (value.type == SQLITE_FLOAT) {
+        value.real = sqlite3_column_double(statement, column);
+    }
+    return value;
+}
+
 void RecordSet::appendRow(sqlite3_stmt* statement) {
     const int width = int(m_names.size());
     for (int column = 0; column < width; ++column) {
-        const int type = sqlite3_column_type(statement, column);
-        if (type == SQLITE_NULL) {
-            m_cells.push_back(storedValue(type, nullptr, 0));
-            continue;
-        }
-        const char* bytes = type == SQLITE_BLOB
-                                ? static_cast<const char*>(sqlite3_column_blob(statement, column))
-                                : reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        Cell value = storedValue(type, bytes, sqlite3_column_bytes(statement, column));
-        if (type == SQLITE_INTEGER) {
-            value.integer = sqlite3_column_int64(statement, column);
-        } else if (type == SQLITE_FLOAT) {
-            value.real = sqlite3_column_double(statement, column);
-        }
+        Cell value = columnValue(statement, column);
+        value.bytes = storedValue(value.type, value.bytes, value.length).bytes;
         m_cells.push_back(value);
     }
     ++m_rowCount;
@@ -105,21 +111,7 @@ void RecordSet::takeCurrentRow() {
     const int width = int(m_names.size());
     m_cells.resize(size_t(width));
     for (int column = 0; column < width; ++column) {
-        Cell& value = m_cells[size_t(column)];
-        value = {};
-        value.type = sqlite3_column_type(statement, column);
-        value.bytes = value.type == SQLITE_BLOB
-                          ? static_cast<const char*>(sqlite3_column_blob(statement, column))
-                          : reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        value.length = sqlite3_column_bytes(statement, column);
-        if (!value.bytes) {
-            value.bytes = "";
-        }
-        if (value.type == SQLITE_INTEGER) {
-            value.integer = sqlite3_column_int64(statement, column);
-        } else if (value.type == SQLITE_FLOAT) {
-            value.real = sqlite3_column_double(statement, column);
-        }
+        m_cells[size_t(column)] = columnValue(statement, column);
     }
     // Texts set by an edit of the row before are no longer needed.
     m_blocks.clear();
@@ -142,8 +134,7 @@ void RecordSet::stepForward() {
 
 bool RecordSet::startReading(DatabaseError& error) {
     m_statement = std::make_unique<detail::Statement>(m_connection->handle(), m_sql);
-    error =
-        m_statement->prepareError().failed() ? m_statement->prepareError() : m_statement->bindTexts(m_values);
+    error = m_statement->bindTexts(m_values);
     if (error.failed()) {
         m_statement.reset();
         return false;
@@ -228,9 +219,9 @@ void RecordSet::Edit() {
         return;
     }
     m_editing = true;
-    const size_t width = size_t(m_names.size());
-    m_originalRow.assign(m_cells.begin() + m_current * width, m_cells.begin() + (m_current + 1) * width);
-    m_changed.assign(width, false);
+    const auto row = m_cells.begin() + std::ptrdiff_t(currentRowOffset());
+    m_originalRow.assign(row, row + m_names.size());
+    m_changed.assign(size_t(m_names.size()), false);
 }
 
 void RecordSet::bind(sqlite3_stmt* statement, int index, const Cell& cell) {

@@ -107,9 +107,12 @@ private:
     bool startReading(DatabaseError& error);
     Cell storedValue(int type, const char* bytes, int length);
     int columnIndex(const QString& name) const;
-    Cell& cell(int column) {
-        return m_cells[(m_forwardOnly ? 0 : m_current * m_names.size()) + size_t(column)];
-    }
+    // The value of a column of the row the statement stands on; its bytes are SQLite's own until
+    // the statement moves on.
+    static Cell columnValue(sqlite3_stmt* statement, int column);
+    // Where the current row's first cell lies: a forward-only result holds only that row.
+    size_t currentRowOffset() const { return m_forwardOnly ? 0 : m_current * size_t(m_names.size()); }
+    Cell& cell(int column) { return m_cells[currentRowOffset() + size_t(column)]; }
     static void bind(sqlite3_stmt* statement, int index, const Cell& cell);
 
     std::shared_ptr<detail::Connection> m_connection;

@@ -40,7 +40,7 @@ std::shared_ptr<detail::Connection> openExisting(const QString& path, const QStr
         sqlite3_exec(handle, "PRAGMA temp_store = FILE", nullptr, nullptr, nullptr);
         detail::foldCaseLikeTheProgram(handle);
         detail::Statement probe(handle, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        error = probe.prepareError().failed() ? probe.prepareError() : probe.runToEnd();
+        error = probe.runToEnd();
     }
     return error.failed() ? nullptr : connection;
 }
@@ -97,7 +97,7 @@ std::unique_ptr<RecordSet> SQLiteDatabase::SQLSelect(const QString& sql, const Q
         return rows->startReading(m_lastError) ? std::move(rows) : nullptr;
     }
     detail::Statement statement(m_connection->handle(), sql);
-    m_lastError = statement.prepareError().failed() ? statement.prepareError() : statement.bindTexts(values);
+    m_lastError = statement.bindTexts(values);
     if (m_lastError.failed()) {
         return nullptr;
     }
@@ -128,9 +128,6 @@ DatabaseError SQLiteDatabase::SQLExecute(const QString& sql, const QStringList& 
         return error;
     }
     detail::Statement statement(m_connection->handle(), sql);
-    if (statement.prepareError().failed()) {
-        return statement.prepareError();
-    }
     if (DatabaseError error = statement.bindTexts(values); error.failed()) {
         return error;
     }

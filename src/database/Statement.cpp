@@ -53,6 +53,9 @@ Statement::~Statement() {
 }
 
 DatabaseError Statement::bindTexts(const QStringList& values) {
+    if (m_error.failed()) {
+        return m_error;
+    }
     for (int i = 0; i < values.size(); ++i) {
         const QByteArray utf8 = values[i].toUtf8();
         int code =
@@ -65,6 +68,9 @@ DatabaseError Statement::bindTexts(const QStringList& values) {
 }
 
 DatabaseError Statement::runToEnd() {
+    if (m_error.failed()) {
+        return m_error;
+    }
     int code;
     while ((code = sqlite3_step(m_statement)) == SQLITE_ROW) {
     }
@@ -93,7 +99,7 @@ qint64 countResultRows(sqlite3* connection, const QString& select, const QString
         return -1;
     }
     Statement rows(connection, select);
-    error = rows.prepareError().failed() ? rows.prepareError() : rows.bindTexts(values);
+    error = rows.bindTexts(values);
     if (error.failed()) {
         return -1;
     }

@@ -24,7 +24,8 @@ public:
     const DatabaseError& prepareError() const { return m_error; }
     sqlite3_stmt* handle() const { return m_statement; }
 
-    // Binds every value as text, in order, to the parameters ?1, ?2, ...
+    // Binds every value as text, in order, to the parameters ?1, ?2, ... A statement that failed
+    // to prepare binds nothing and gives the error of preparing it, and so does runToEnd.
     DatabaseError bindTexts(const QStringList& values);
     // Steps until the statement is done, discarding any rows.
     DatabaseError runToEnd();

@@ -81,8 +81,7 @@ bank::Outcome frmContents::checkBanksBeforeWriting() {
     return bank::requireTables(
         *Target, bank::kQuizForge6Bank,
         {{bank::kChaptersTable, bank::kChapterColumns + bank::kChapterStatisticsColumns},
-         {bank::kQuestionsTable,
-          bank::kQuestionColumns + QStringList{QStringLiteral("X"), QStringLiteral("XX")}},
+         {bank::kQuestionsTable, bank::kQuestionColumns + bank::kQuestionStudyColumns},
          {bank::kTermsTable, bank::kTermColumns}});
 }
 

@@ -27,17 +27,9 @@ const QStringList kQuestionColumnsWithId = QStringList{u"id"_s} + bank::kQuestio
 bank::Outcome insertChapter(db::SQLiteDatabase& tablet, const QString& name) {
     db::DatabaseRecord chapter;
     chapter.Column(bank::kChapterColumns.first(), name);
-    if (const db::DatabaseError error = tablet.InsertRecord(bank::kChaptersTable, chapter);
-        error.isRowRefused()) {
-        bank::Outcome refused;
-        refused.refused.add(bank::kChaptersTable, error.message);
-        return refused;
-    } else if (error.failed()) {
-        return bank::Outcome::failedBecause(
-            u"The chapter could not be written into Chapters: %1."_s.arg(error.message));
-    }
-    tablet.Commit();
-    return bank::Outcome::success();
+    bank::Outcome outcome;
+    bank::appendRecord(tablet, bank::kChaptersTable, chapter, outcome);
+    return outcome;
 }
 
 }  // namespace
@@ -96,14 +88,10 @@ void frmCreate::PushButton1_Action() {
                 question.Column(column, column == u"Chapter"_s ? trimmed : rs->Field(column).StringValue());
             }
             question.Column(u"id"_s, rs->Field(u"id"_s).StringValue());
-            const db::DatabaseError error = Target->InsertRecord(bank::kQuestionsTable, question);
-            if (error.isRowRefused()) {
-                outcome.refused.add(bank::kQuestionsTable, error.message);
-            } else if (error.failed()) {
-                return bank::Outcome::failedBecause(
-                    u"A row could not be written into Questions: %1."_s.arg(error.message));
+            bank::appendRecord(*Target, bank::kQuestionsTable, question, outcome);
+            if (outcome.failed()) {
+                return outcome;
             }
-            Target->Commit();
             txtCount1()->setText(bank::countText(rs->RecordCount()));
         }
         return outcome;

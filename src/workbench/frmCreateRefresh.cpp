@@ -29,6 +29,16 @@ struct BankView {
     fw::Listbox* chapterList;
 };
 
+BankView sourceSide(frmCreate& window) {
+    return {bank::kQuizForge6Bank, window.txtSourceQuestions(), window.txtSourceChapters(),
+            window.txtSourceTerms(), window.List1()};
+}
+
+BankView targetSide(frmCreate& window) {
+    return {bank::kTabletBank, window.txtTargetQuestions(), window.txtTargetChapters(),
+            window.txtTargetTerms(), window.List2()};
+}
+
 enum class ListFill { IntoEmptyList, ReplacingRows };
 
 // Tells the user why the workbench cannot go on and ends the application.
@@ -140,18 +150,14 @@ void frmCreate::Event_Open() {
     if (!openWorkbenchBank(*this, Source, bank::kQuizForge6Bank, kSourceOpenFailure)) {
         return;
     }
-    const BankView source{bank::kQuizForge6Bank, txtSourceQuestions(), txtSourceChapters(), txtSourceTerms(),
-                          List1()};
-    if (!showBank(*Source, rs, source, ListFill::IntoEmptyList)) {
+    if (!showBank(*Source, rs, sourceSide(*this), ListFill::IntoEmptyList)) {
         return;
     }
     if (!openWorkbenchBank(*this, Target, bank::kTabletBank, kTargetOpenFailure)) {
         return;
     }
     GetSize();
-    const BankView target{bank::kTabletBank, txtTargetQuestions(), txtTargetChapters(), txtTargetTerms(),
-                          List2()};
-    showBank(*Target, rt, target, ListFill::IntoEmptyList);
+    showBank(*Target, rt, targetSide(*this), ListFill::IntoEmptyList);
 }
 
 void frmCreate::ReloadData() {
@@ -164,9 +170,7 @@ bool frmCreate::reopenBothBanks() {
     if (!openWorkbenchBank(*this, Source, bank::kQuizForge6Bank, kSourceReloadFailure)) {
         return false;
     }
-    const BankView source{bank::kQuizForge6Bank, txtSourceQuestions(), txtSourceChapters(), txtSourceTerms(),
-                          List1()};
-    if (!showBank(*Source, rs, source, ListFill::ReplacingRows)) {
+    if (!showBank(*Source, rs, sourceSide(*this), ListFill::ReplacingRows)) {
         return false;
     }
     // The same total once more, beside the chosen chapter's count: counted once, for a count of a
@@ -176,9 +180,7 @@ bool frmCreate::reopenBothBanks() {
     if (!openWorkbenchBank(*this, Target, bank::kTabletBank, kTargetReloadFailure)) {
         return false;
     }
-    const BankView target{bank::kTabletBank, txtTargetQuestions(), txtTargetChapters(), txtTargetTerms(),
-                          List2()};
-    return showBank(*Target, rt, target, ListFill::ReplacingRows);
+    return showBank(*Target, rt, targetSide(*this), ListFill::ReplacingRows);
 }
 
 void frmCreate::showBanksAfterChange(const bank::Outcome& outcome, ClosingCompaction closing) {

@@ -154,6 +154,24 @@ TEST_F(RecordSetTest, editAndUpdateWriteTheCurrentRowBack) {
     EXPECT_EQ(rows[1][QStringLiteral("Extra7")], QStringLiteral("Open")) << "only the current row changes";
 }
 
+// A forward-only result holds only the row it stands on: an edit of a later row writes that row.
+TEST_F(RecordSetTest, aForwardOnlyResultEditsTheRowItStandsOn) {
+    auto rows = database->SQLSelect(QStringLiteral("SELECT * FROM Chapters"), {}, db::Reading::ForwardOnly);
+    ASSERT_NE(rows, nullptr);
+    rows->MoveNext();
+    rows->MoveNext();
+    ASSERT_EQ(rows->Field(QStringLiteral("Chapter")).StringValue(), QStringLiteral("Navigation"));
+    rows->Edit();
+    rows->Field(QStringLiteral("Chapter")).setStringValue(QStringLiteral("Navigation II"));
+    EXPECT_FALSE(rows->Update().failed());
+    rows->stopReading();
+
+    const auto chapters = readTable(path, kKey, QStringLiteral("Chapters"));
+    ASSERT_EQ(chapters.size(), 3);
+    EXPECT_EQ(chapters[0][QStringLiteral("Chapter")], QStringLiteral("Weather"));
+    EXPECT_EQ(chapters[2][QStringLiteral("Chapter")], QStringLiteral("Navigation II"));
+}
+
 TEST_F(RecordSetTest, updateOfARowSomeoneElseRemovedFails) {
     auto rows = database->SQLSelect(QStringLiteral("SELECT * FROM Chapters"));
     ASSERT_NE(rows, nullptr);
