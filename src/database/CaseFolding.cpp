@@ -1,13 +1,12 @@
 #include "database/CaseFolding.h"
 
 #include <sqlcipher/sqlite3.h>
-#include <QString>
 
 namespace db::detail {
 
 namespace {
 
-void upper(sqlite3_context* context, int, sqlite3_value** arguments) {
+void programUpper(sqlite3_context* context, int, sqlite3_value** arguments) {
     if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
         return;
@@ -19,9 +18,10 @@ void upper(sqlite3_context* context, int, sqlite3_value** arguments) {
 
 }  // namespace
 
-void foldCaseLikeTheProgram(sqlite3* connection) {
-    sqlite3_create_function_v2(connection, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, upper,
-                               nullptr, nullptr, nullptr);
+void offerProgramUpper(sqlite3* connection) {
+    sqlite3_create_function_v2(connection, kProgramUpper.toUtf8().constData(), 1,
+                               SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, programUpper, nullptr, nullptr,
+                               nullptr);
 }
 
 }  // namespace db::detail

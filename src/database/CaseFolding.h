@@ -1,12 +1,23 @@
 #pragma once
 
+#include <QString>
+
 struct sqlite3;
 
-namespace db::detail {
+namespace db {
 
-// Makes UPPER() on the connection fold letter case as the program folds it (QString::toUpper), so
-// that a name the program upper-cases matches the same name upper-cased by the database. SQLite's
-// own UPPER folds only ASCII letters: "über" would stay "üBER" there and match nothing.
-void foldCaseLikeTheProgram(sqlite3* connection);
+// The name under which every connection of the program offers the program's own upper-casing
+// (QString::toUpper) to its statements: "mqf_upper(Chapter) = ?1" matches a name the program
+// upper-cased. SQLite's own upper() folds only ASCII letters ("über" stays "üBER"), but it keeps
+// that meaning: a bank's indexes, triggers, CHECKs and views may call upper(), and every other
+// program reads them with SQLite's. Redefining upper() would write index entries no other program
+// finds.
+inline const QString kProgramUpper = QStringLiteral("mqf_upper");
 
-}  // namespace db::detail
+namespace detail {
+
+// Registers kProgramUpper on the connection.
+void offerProgramUpper(sqlite3* connection);
+
+}  // namespace detail
+}  // namespace db

@@ -38,7 +38,7 @@ std::shared_ptr<detail::Connection> openExisting(const QString& path, const QStr
         // SQLCipher is built to keep temporary data in memory, and VACUUM builds its copy of the
         // whole file there: in temporary files, compacting a large bank costs no memory.
         sqlite3_exec(handle, "PRAGMA temp_store = FILE", nullptr, nullptr, nullptr);
-        detail::foldCaseLikeTheProgram(handle);
+        detail::offerProgramUpper(handle);
         detail::Statement probe(handle, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         error = probe.runToEnd();
     }

@@ -4,6 +4,7 @@
 #include "bank/OneTransaction.h"
 #include "bank/TableCopy.h"
 #include "bankui/BankBoxes.h"
+#include "database/CaseFolding.h"
 #include "database/DatabaseRecord.h"
 #include "framework/Framework.h"
 #include "framework/Listbox.h"
@@ -16,10 +17,12 @@ namespace {
 
 const QString kNoChapterChosen = u"Please select valid chapter first."_s;
 
-// The chapter's questions, matched on both sides upper-cased; the name is bound, never spliced
-// into the statement, so any character in it is matched as it stands.
-const QString kChapterQuestionsSelect = u"SELECT * FROM Questions WHERE UPPER(Chapter) = ?1"_s;
-const QString kChapterRowSelect = u"SELECT * FROM Chapters WHERE UPPER(Chapter) = ?1"_s;
+// The chapter's questions, matched on both sides upper-cased by the program's own rules, so that
+// "über" matches "ÜBER"; the name is bound, never spliced into the statement, so any character in
+// it is matched as it stands.
+const QString kChapterQuestionsSelect =
+    u"SELECT * FROM Questions WHERE %1(Chapter) = ?1"_s.arg(db::kProgramUpper);
+const QString kChapterRowSelect = u"SELECT * FROM Chapters WHERE %1(Chapter) = ?1"_s.arg(db::kProgramUpper);
 
 // The single-chapter copy writes the source's question id too, before the other columns.
 const QStringList kQuestionColumnsWithId = QStringList{u"id"_s} + bank::kQuestionColumns;

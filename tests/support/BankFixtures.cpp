@@ -1,8 +1,10 @@
 #include "BankFixtures.h"
 
+#include <sqlcipher/sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <stdexcept>
 
 namespace testing_support {
@@ -34,6 +36,33 @@ QByteArray AppFolder::bytes(const bank::BankLocation& bank) const {
 
 bool AppFolder::exists(const bank::BankLocation& bank) const {
     return QFileInfo::exists(bankPath(bank));
+}
+
+QString integrityAsAnotherProgramSeesIt(const QString& path, const QString& key) {
+    sqlite3* handle = nullptr;
+    const auto close = qScopeGuard([&] { sqlite3_close_v2(handle); });
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        return QStringLiteral("cannot be opened: ") + QString::fromUtf8(sqlite3_errmsg(handle));
+    }
+    const QByteArray utf8Key = key.toUtf8();
+    if (!key.isEmpty()) {
+        sqlite3_key(handle, utf8Key.constData(), int(utf8Key.size()));
+    }
+    sqlite3_stmt* check = nullptr;
+    const auto finalize = qScopeGuard([&] { sqlite3_finalize(check); });
+    if (sqlite3_prepare_v2(handle, "PRAGMA integrity_check", -1, &check, nullptr) != SQLITE_OK) {
+        return QStringLiteral("cannot be checked: ") + QString::fromUtf8(sqlite3_errmsg(handle));
+    }
+    QStringList lines;
+    int code;
+    while ((code = sqlite3_step(check)) == SQLITE_ROW) {
+        lines << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
+    }
+    if (code != SQLITE_DONE) {
+        lines << QStringLiteral("cannot be checked: ") + QString::fromUtf8(sqlite3_errmsg(handle));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 std::unique_ptr<db::SQLiteDatabase> connect(const QString& path, const QString& key) {
@@ -122,21 +151,7 @@ FileAlone::FileAlone(const AppFolder& folder, const bank::BankLocation& bank)
 }
 
 QString FileAlone::integrity() const {
-    db::SQLiteDatabase copy;
-    copy.DatabaseFile = m_path;
-    copy.EncryptionKey = m_key;
-    if (!copy.Connect()) {
-        return QStringLiteral("cannot be opened: ") + copy.lastError().message;
-    }
-    auto findings = copy.SQLSelect(QStringLiteral("PRAGMA integrity_check"));
-    if (!findings) {
-        return QStringLiteral("cannot be checked: ") + copy.lastError().message;
-    }
-    QStringList lines;
-    for (; !findings->Eof(); findings->MoveNext()) {
-        lines << findings->Field(QStringLiteral("integrity_check")).StringValue();
-    }
-    return lines.join(QLatin1Char('\n'));
+    return integrityAsAnotherProgramSeesIt(m_path, m_key);
 }
 
 QList<QList<Row>> FileAlone::tables() const {

@@ -37,6 +37,10 @@ private:
 // Whether the file opens, and a first read works, with that key ("" for none).
 bool opensWithKey(const QString& path, const QString& key);
 
+// PRAGMA integrity_check on the file as any other SQLite program runs it: through the plain C API,
+// with none of the program's own SQL functions. "ok" for a sound file, else SQLite's findings.
+QString integrityAsAnotherProgramSeesIt(const QString& path, const QString& key);
+
 // A connection to an existing file; throws when it cannot connect.
 std::unique_ptr<db::SQLiteDatabase> connect(const QString& path, const QString& key);
 std::unique_ptr<db::SQLiteDatabase> connect(const AppFolder& folder, const bank::BankLocation& bank);

@@ -261,3 +261,30 @@ TEST_F(WorkbenchChapterCopyTest, hiddenVariant_aChapterAlreadyThereIsNotAddedAnd
 }
 
 }  // namespace
+
+// The tablet file's own index and trigger on upper() keep SQLite's meaning of upper() while the
+// program writes: every other program reads them with SQLite's, which folds only ASCII letters.
+TEST_F(WorkbenchChapterCopyTest, theTabletFilesOwnUpperStaysSqlitesWhileTheProgramMatchesEveryLetter) {
+    changeBank(folder, bank::kTabletBank,
+               {u"CREATE INDEX upper_chapter ON Questions (upper(Chapter))"_s,
+                u"CREATE TABLE UpperSeen (name TEXT)"_s,
+                u"CREATE TRIGGER logUpper AFTER INSERT ON Questions BEGIN INSERT INTO UpperSeen VALUES "
+                u"(upper(NEW.Chapter)); END"_s});
+    changeBank(folder, bank::kQuizForge6Bank,
+               {u"UPDATE Questions SET Chapter = 'Ärger straße' WHERE id = 109"_s});
+    frmCreate& window = openWorkbench();
+
+    services.answer(fw::kYes);
+    click(window.cmdCopyQuestions());
+    copyChapter(window, u"ÜBER"_s);
+
+    EXPECT_EQ(integrityAsAnotherProgramSeesIt(folder.bankPath(bank::kTabletBank), bank::kTabletBank.key),
+              u"ok"_s);
+    const QStringList seen = readColumn(folder, bank::kTabletBank, u"UpperSeen"_s, u"name"_s);
+    EXPECT_TRUE(seen.contains(u"MéTéO"_s)) << seen.join(u", "_s);
+    EXPECT_TRUE(seen.contains(u"ÄRGER STRAßE"_s)) << seen.join(u", "_s);
+    EXPECT_EQ(seen.count(u"üBER"_s), 2)
+        << "the bulk copy and the chapter copy each wrote it: " << seen.join(u", "_s);
+    EXPECT_EQ(readColumn(folder, bank::kTabletBank, u"Questions"_s, u"Question"_s).count(u"Question 7"_s), 2)
+        << "\"ÜBER\" still finds the chapter \"über\"";
+}
