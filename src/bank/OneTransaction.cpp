@@ -1,5 +1,6 @@
 #include "bank/OneTransaction.h"
 
+#include "bank/BankOperations.h"
 #include "database/Transaction.h"
 
 namespace bank {
@@ -21,30 +22,25 @@ Outcome runInOneTransaction(db::SQLiteDatabase& bank, const BankLocation& locati
                             const std::vector<Step>& steps) {
     Outcome total;
     db::Transaction transaction(bank);
-    if (transaction.beginError().isBusy()) {
-        // Another program is writing the file: it is fine, merely in use, as when it is opened.
-        return Outcome::failedBecause(
-            QStringLiteral("The %1 question bank is in use by another program, which keeps it locked. Close "
-                           "that program and try again.")
-                .arg(location.subFolder));
-    }
     if (transaction.beginError().failed()) {
-        return Outcome::failedBecause(
-            QStringLiteral("The %1 question bank could not be opened for writing: %2.")
-                .arg(location.subFolder, transaction.beginError().message));
+        // Another program holding the file is told apart: the file is fine, merely in use.
+        return databaseFailure(
+            location.displayName(), transaction.beginError(),
+            QStringLiteral("The %1 question bank could not be opened for writing").arg(location.subFolder));
     }
     for (const Step& step : steps) {
         const Outcome outcome = step();
         total.refused.add(outcome.refused);
         if (outcome.failed()) {
-            total.failure = outcome.failure;
+            total.failAs(outcome);
             return undone(transaction, total);
         }
         if (!transaction.isActive()) {
-            // A trigger's RAISE(ROLLBACK) or an ON CONFLICT ROLLBACK rule refused a row by undoing
-            // everything written so far: the rest of the operation must not land on its own.
+            // A trigger's RAISE(ROLLBACK) or an ON CONFLICT ROLLBACK rule undid everything written
+            // so far: the rest of the operation must not land on its own. The reason is that of the
+            // undo, not of the rows refused before it.
             const QString reason =
-                total.refused.any() ? QStringLiteral(": ") + total.refused.firstReason() : QString();
+                outcome.undoneBecause.isEmpty() ? QString() : QStringLiteral(": ") + outcome.undoneBecause;
             total.failure =
                 QStringLiteral("The %1 question bank undid the whole operation by its own rules%2.")
                     .arg(location.subFolder, reason);
@@ -52,8 +48,9 @@ Outcome runInOneTransaction(db::SQLiteDatabase& bank, const BankLocation& locati
         }
     }
     if (const db::DatabaseError error = transaction.commit(); error.failed()) {
-        total.failure = QStringLiteral("The %1 question bank could not be saved: %2.")
-                            .arg(location.subFolder, error.message);
+        total.failAs(databaseFailure(
+            location.displayName(), error,
+            QStringLiteral("The %1 question bank could not be saved").arg(location.subFolder)));
         return undone(transaction, total);
     }
     return total;
@@ -61,8 +58,8 @@ Outcome runInOneTransaction(db::SQLiteDatabase& bank, const BankLocation& locati
 
 Outcome execute(db::SQLiteDatabase& bank, const QString& statement, const QStringList& values) {
     if (const db::DatabaseError error = bank.SQLExecute(statement, values); error.failed()) {
-        return Outcome::failedBecause(
-            QStringLiteral("\"%1\" could not be carried out: %2.").arg(statement, error.message));
+        return databaseFailure(bankNameOf(bank), error,
+                               QStringLiteral("\"%1\" could not be carried out").arg(statement));
     }
     return Outcome::success();
 }

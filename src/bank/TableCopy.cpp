@@ -1,26 +1,25 @@
 #include "bank/TableCopy.h"
 
+#include "bank/BankOperations.h"
 #include "database/RowInserter.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace bank {
 
 namespace {
 
-// How messages name the file of a connection: "QuizForge 6.0/MQF6.sqlite".
-QString bankNameOf(const db::SQLiteDatabase& bank) {
-    const QFileInfo file(bank.DatabaseFile);
-    return file.dir().dirName() + QLatin1Char('/') + file.fileName();
-}
-
-// Tells in the outcome what became of one row's insert; true when it landed.
-bool account(Outcome& outcome, const QString& table, const db::DatabaseError& error) {
+// Tells in the outcome what became of one row's insert; true when it landed. A row refused by
+// undoing the whole transaction (a trigger's RAISE(ROLLBACK), an ON CONFLICT ROLLBACK rule) is
+// told as the reason of the undo: nothing may be written after it, for it would land on its own.
+bool account(Outcome& outcome, db::SQLiteDatabase& target, const QString& table, bool wasInTransaction,
+             const db::DatabaseError& error) {
     if (error.isRowRefused()) {
         outcome.refused.add(table, error.message);
+        if (wasInTransaction && !target.isInTransaction()) {
+            outcome.undoneBecause = error.message;
+        }
     } else if (error.failed()) {
-        outcome.failure = QStringLiteral("A row could not be written into %1: %2.").arg(table, error.message);
+        outcome.failAs(databaseFailure(bankNameOf(target), error,
+                                       QStringLiteral("A row could not be written into %1").arg(table)));
     }
     return !error.failed();
 }
@@ -29,7 +28,8 @@ bool account(Outcome& outcome, const QString& table, const db::DatabaseError& er
 
 bool appendRecord(db::SQLiteDatabase& target, const QString& table, const db::DatabaseRecord& record,
                   Outcome& outcome) {
-    if (!account(outcome, table, target.InsertRecord(table, record))) {
+    const bool wasInTransaction = target.isInTransaction();
+    if (!account(outcome, target, table, wasInTransaction, target.InsertRecord(table, record))) {
         return false;
     }
     target.Commit();
@@ -40,17 +40,18 @@ Outcome copyRows(db::RecordSet& rows, db::SQLiteDatabase& target, const QString&
                  const QStringList& columns, const std::function<void()>& perRow) {
     db::RowInserter inserter(target, table, columns, rows);
     if (inserter.error().failed()) {
-        return Outcome::failedBecause(
-            QStringLiteral("Rows could not be written into %1: %2.").arg(table, inserter.error().message));
+        return databaseFailure(bankNameOf(target), inserter.error(),
+                               QStringLiteral("Rows could not be written into %1").arg(table));
     }
     Outcome outcome;
+    const bool wasInTransaction = target.isInTransaction();
     for (; !rows.Eof(); rows.MoveNext()) {
-        if (account(outcome, table, inserter.insertCurrentRow())) {
+        if (account(outcome, target, table, wasInTransaction, inserter.insertCurrentRow())) {
             target.Commit();
             if (perRow) {
                 perRow();
             }
-        } else if (outcome.failed()) {
+        } else if (outcome.mustStop()) {
             return outcome;
         }
     }
@@ -64,17 +65,19 @@ Outcome copyTable(const TableCopy& copy) {
     // The copy walks the rows once, front to back: one row at a time is all it needs in memory.
     copy.rows = copy.source.SQLSelect(select, copy.values, db::Reading::ForwardOnly);
     if (!copy.rows) {
-        return Outcome::failedBecause(
-            QStringLiteral("The %1 of the question bank %2 could not be read: %3.")
-                .arg(copy.table, bankNameOf(copy.source), copy.source.lastError().message));
+        return databaseFailure(bankNameOf(copy.source), copy.source.lastError(),
+                               QStringLiteral("The %1 of the question bank %2 could not be read")
+                                   .arg(copy.table, bankNameOf(copy.source)));
     }
     Outcome outcome = copyRows(*copy.rows, copy.target, copy.table, copy.columns, copy.perRow);
     // Also when the copy stopped half way: the result kept in the property must not hold the
     // source locked while the user works.
     copy.rows->stopReading();
-    if (!outcome.failed() && copy.rows->readError().failed()) {
-        outcome.failure = QStringLiteral("The %1 of the question bank %2 could not be read to the end: %3.")
-                              .arg(copy.table, bankNameOf(copy.source), copy.rows->readError().message);
+    if (!outcome.mustStop() && copy.rows->readError().failed()) {
+        outcome.failAs(
+            databaseFailure(bankNameOf(copy.source), copy.rows->readError(),
+                            QStringLiteral("The %1 of the question bank %2 could not be read to the end")
+                                .arg(copy.table, bankNameOf(copy.source))));
     }
     return outcome;
 }

@@ -145,6 +145,7 @@ bool RecordSet::startReading(DatabaseError& error) {
     m_current = 0;
     m_knownCount = -1;
     m_readError = {};
+    m_countError = {};
     stepForward();
     error = m_readError;
     return !error.failed();
@@ -180,8 +181,12 @@ int RecordSet::RecordCount() const {
     if (m_knownCount < 0 && m_statement) {
         // The statement still reads, so the count runs in the same read of the file and sees the
         // same rows.
-        DatabaseError error;
-        m_knownCount = detail::countResultRows(m_connection->handle(), m_sql, m_values, error);
+        m_knownCount = detail::countResultRows(m_connection->handle(), m_sql, m_values, m_countError);
+    } else if (m_knownCount < 0 && !m_countError.failed()) {
+        // The reading ended before its last row without a count: how many rows there are is unknown.
+        m_countError = m_readError.failed()
+                           ? m_readError
+                           : DatabaseError{SQLITE_MISUSE, QStringLiteral("the rows were not counted")};
     }
     return int(std::max<qint64>(m_knownCount, 0));
 }

@@ -58,8 +58,11 @@ public:
     void MoveFirst();
     void MoveNext();
     // The number of rows of the whole result, wherever the cursor stands. A forward-only result
-    // counts them in the read it is still in when asked before its end.
+    // counts them in the read it is still in when asked before its end; when that count fails, or
+    // the reading ended early without one, there is no true count: countError says why, and the
+    // 0 returned must not be shown as a count.
     int RecordCount() const;
+    const DatabaseError& countError() const { return m_countError; }
 
     DatabaseCursorField Field(const QString& name);
     const QStringList& columnNames() const { return m_names; }
@@ -122,6 +125,7 @@ private:
     QStringList m_values;
     std::unique_ptr<detail::Statement> m_statement;
     mutable qint64 m_knownCount = -1;
+    mutable DatabaseError m_countError;
     DatabaseError m_readError;
     QString m_table;            // the one table every column came from, or empty
     QStringList m_names;        // column names as the result gives them

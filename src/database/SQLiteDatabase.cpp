@@ -70,6 +70,10 @@ DatabaseError SQLiteDatabase::usableConnection() const {
     return m_connection ? m_connection->usable() : notConnected();
 }
 
+bool SQLiteDatabase::isInTransaction() const {
+    return m_connection && !sqlite3_get_autocommit(m_connection->handle());
+}
+
 bool SQLiteDatabase::Connect() {
     m_connection.reset();
     m_openTransactions = 0;
@@ -164,19 +168,24 @@ DatabaseError SQLiteDatabase::Commit() {
     return usableConnection();
 }
 
-QStringList SQLiteDatabase::columnsOf(const QString& table) {
-    QStringList columns;
-    if (usableConnection().failed()) {
-        return columns;
+std::optional<QStringList> SQLiteDatabase::columnsOf(const QString& table) {
+    m_lastError = usableConnection();
+    if (m_lastError.failed()) {
+        return std::nullopt;
     }
     detail::Statement statement(m_connection->handle(),
                                 QStringLiteral("PRAGMA table_info(%1)").arg(detail::quotedIdentifier(table)));
-    if (statement.prepareError().failed()) {
-        return columns;
+    if (m_lastError = statement.prepareError(); m_lastError.failed()) {
+        return std::nullopt;
     }
-    while (sqlite3_step(statement.handle()) == SQLITE_ROW) {
+    QStringList columns;
+    int code;
+    while ((code = sqlite3_step(statement.handle())) == SQLITE_ROW) {
         columns << QString::fromUtf8(
             reinterpret_cast<const char*>(sqlite3_column_text(statement.handle(), 1)));
+    }
+    if (m_lastError = detail::errorOf(m_connection->handle(), code); m_lastError.failed()) {
+        return std::nullopt;
     }
     return columns;
 }

@@ -30,6 +30,8 @@ public:
     // True when the existing file opened and a first read with this key worked.
     bool Connect();
     bool isConnected() const { return bool(m_connection); }
+    // True while a transaction is open on the connection.
+    bool isInTransaction() const;
 
     // The result standing on its first row (at its end when it has none), read whole or one row at
     // a time (see Reading), or nullptr (see lastError) for a malformed statement, a missing table or
@@ -50,10 +52,11 @@ public:
     // longer read the file, or would go on writing into the file the re-keyed copy replaced.
     DatabaseError Encrypt(const QString& key);
 
-    // The error of the last Connect, SQLSelect or countRows.
+    // The error of the last Connect, SQLSelect, countRows or columnsOf.
     const DatabaseError& lastError() const { return m_lastError; }
-    // The columns of a table, empty when the file has no such table.
-    QStringList columnsOf(const QString& table);
+    // The columns of a table, empty when the file has no such table; std::nullopt (see lastError)
+    // when the schema cannot be read, for instance while another program holds the file locked.
+    std::optional<QStringList> columnsOf(const QString& table);
 
     // How long a statement of a connection opened from now on waits for another connection's lock
     // before it gives up (ScopedBusyTimeout changes it for a while).

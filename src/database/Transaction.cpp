@@ -17,12 +17,14 @@ QString journalOf(const QString& databaseFile) {
 }  // namespace
 
 Transaction::Transaction(SQLiteDatabase& database) : m_database(database) {
-    // IMMEDIATE takes the write lock at once, so a locked file is found before any work is done.
-    m_beginError = m_database.SQLExecute(QStringLiteral("BEGIN IMMEDIATE"));
+    // EXCLUSIVE takes every lock the writes will need at once: a file another program holds, even
+    // only to read it, is found before any work is done (after at most one busy timeout), and no
+    // reader can stall the commit, or a spill of the page cache, part way.
+    m_beginError = m_database.SQLExecute(QStringLiteral("BEGIN EXCLUSIVE"));
     m_open = !m_beginError.failed();
     if (m_open) {
         ++m_database.m_openTransactions;
-        // Nobody else writes the file while we hold the write lock: this is the size to come back to.
+        // Nobody else touches the file while we hold it: this is the size to come back to.
         m_sizeAtBegin = QFileInfo(m_database.DatabaseFile).size();
         sqlite3_commit_hook(m_database.m_connection->handle(), &Transaction::refuseForeignCommit, this);
     }

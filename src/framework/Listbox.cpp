@@ -50,6 +50,12 @@ void Listbox::AddRow(const QString& text) {
     addItem(text);
 }
 
+void Listbox::RemoveRow(int row) {
+    m_deletingRows = true;
+    delete takeItem(row);
+    m_deletingRows = false;
+}
+
 void Listbox::DeleteAllRows() {
     m_deletingRows = true;
     clear();

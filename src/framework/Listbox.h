@@ -20,6 +20,8 @@ public:
     explicit Listbox(QWidget* parent = nullptr);
 
     void AddRow(const QString& text);
+    // Removes one row; like DeleteAllRows it raises no Change, even when the row was selected.
+    void RemoveRow(int row);
     void DeleteAllRows();
     int ListCount() const { return count(); }
     // The text of a row; "" for a row there is none of.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/BankOperations.h"
+#include "bank/OneTransaction.h"
 #include "bank/Outcome.h"
 #include "database/RecordSet.h"
 #include "database/SQLiteDatabase.h"
@@ -133,7 +134,10 @@ private:
     // Appends whole tables of the 6.0 bank to the tablet bank in one transaction, clearing the
     // study statistics afterwards when `erase`, then shows both banks afresh.
     bank::Outcome copyTablesIntoTablet(const QList<bank::TableColumns>& tables, bool erase,
-                                       const std::function<void()>& afterQuestions = {});
+                                       const bank::Step& afterQuestions = {});
+    // Shows in the field, after the prefix, how many rows the 6.0 bank offered into rs; a count
+    // that cannot be taken shows nothing and fails the operation.
+    bank::Outcome showOfferedCount(fw::TextField* field, const QString& prefix = {});
     // Both banks hold what a copy reads and writes, and the tablet bank what EraseData clears.
     bank::Outcome checkCopy(const QList<bank::TableColumns>& tables, bool erase);
     // The question rows of the chapter named in txtTargetChapter, letter case aside, into rs.
@@ -143,7 +147,10 @@ private:
     bool reopenBothBanks();
     // After an operation on the tablet bank: both banks as they now are (ReloadData), then, after a
     // copy, the copy's own closing compaction, then the rows the bank refused. An operation that did
-    // not land is followed by no compaction, so the file stays byte for byte as it was.
+    // not land is followed by no compaction, which would rewrite the file it left as it was (its
+    // rows, its size, no journal beside it). One that another program kept from starting changed
+    // nothing: the window already shows both banks as they are, and opening them again while that
+    // program holds one would only tell the user the same once more.
     enum class ClosingCompaction { None, Again };
     void showBanksAfterChange(const bank::Outcome& outcome, ClosingCompaction closing);
 

@@ -41,8 +41,8 @@ bank::Outcome frmCreate::selectChapterQuestions() {
     rs.reset();
     rs = Source->SQLSelect(kChapterQuestionsSelect, {fw::Uppercase(txtTargetChapter()->Text())});
     if (!rs) {
-        return bank::Outcome::failedBecause(
-            u"The questions of the chapter could not be read: %1."_s.arg(Source->lastError().message));
+        return bank::databaseFailure(bank::kQuizForge6Bank.displayName(), Source->lastError(),
+                                     u"The questions of the chapter could not be read"_s);
     }
     return bank::Outcome::success();
 }
@@ -63,17 +63,19 @@ void frmCreate::cmdCopyChapter_Action() {
     const bank::Outcome outcome = bankui::carryOut(
         u"The copy"_s, *Target, bank::kTabletBank, check,
         {[&] { return insertChapter(*Target, name); }, [&] { return selectChapterQuestions(); },
+         [&] { return showOfferedCount(txtCountSource(), u"Looked At "_s); },
          [&] {
-             txtCountSource()->setText(u"Looked At "_s + bank::countText(rs->RecordCount()));
              fw::keepPainted();
              return bank::copyRows(*rs, *Target, bank::kQuestionsTable, kQuestionColumnsWithId);
          },
-         [&] {
-             txtCount1()->setText(bank::countText(rs->RecordCount()));
-             return EraseData();
-         }});
+         [&] { return showOfferedCount(txtCount1()); }, [&] { return EraseData(); }});
     if (outcome.failed()) {
         txtCount1()->setText(countBefore);
+    }
+    if (outcome.inUse && outcome.restored) {
+        // The window is not refreshed while another program holds a bank: the chapter listed
+        // beforehand, which did not land, goes again.
+        List2()->RemoveRow(List2()->ListCount() - 1);
     }
     showBanksAfterChange(outcome, ClosingCompaction::Again);
 }
@@ -92,10 +94,13 @@ void frmCreate::PushButton1_Action() {
             }
             question.Column(u"id"_s, rs->Field(u"id"_s).StringValue());
             bank::appendRecord(*Target, bank::kQuestionsTable, question, outcome);
-            if (outcome.failed()) {
+            if (outcome.mustStop()) {
                 return outcome;
             }
-            txtCount1()->setText(bank::countText(rs->RecordCount()));
+            if (const bank::Outcome counted = showOfferedCount(txtCount1()); counted.failed()) {
+                outcome.failAs(counted);
+                return outcome;
+            }
         }
         return outcome;
     };
@@ -103,8 +108,8 @@ void frmCreate::PushButton1_Action() {
         rs1.reset();
         rs1 = Target->SQLSelect(kChapterRowSelect, {fw::Uppercase(name)});
         if (!rs1) {
-            return bank::Outcome::failedBecause(
-                u"The chapters of the tablet bank could not be read: %1."_s.arg(Target->lastError().message));
+            return bank::databaseFailure(bank::kTabletBank.displayName(), Target->lastError(),
+                                         u"The chapters of the tablet bank could not be read"_s);
         }
         txtCheck()->setText(rs1->Field(u"Chapter"_s).StringValue());
         if (!txtCheck()->Text().isEmpty()) {

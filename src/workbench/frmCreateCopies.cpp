@@ -35,9 +35,8 @@ void frmCreate::cmdCopyAll_Action() {
         // The number of questions the 6.0 bank offered, shown as soon as they are copied; a copy
         // that does not land shows again what stood there before.
         const QString countBefore = txtCount1()->Text();
-        const bank::Outcome outcome = copyTablesIntoTablet({kChapters, kQuestions, kTerms}, true, [&] {
-            txtCount1()->setText(bank::countText(rs->RecordCount()));
-        });
+        const bank::Outcome outcome = copyTablesIntoTablet({kChapters, kQuestions, kTerms}, true,
+                                                           [&] { return showOfferedCount(txtCount1()); });
         if (outcome.failed()) {
             txtCount1()->setText(countBefore);
         }
@@ -67,18 +66,24 @@ bank::Outcome frmCreate::EraseData() {
     return bank::resetStudyStatistics(*Target);
 }
 
+bank::Outcome frmCreate::showOfferedCount(fw::TextField* field, const QString& prefix) {
+    int count = 0;
+    const bank::Outcome counted = bank::countRecords(*rs, *Source, count);
+    if (counted.ok()) {
+        field->setText(prefix + bank::countText(count));
+    }
+    return counted;
+}
+
 bank::Outcome frmCreate::copyTablesIntoTablet(const QList<bank::TableColumns>& tables, bool erase,
-                                              const std::function<void()>& afterQuestions) {
+                                              const bank::Step& afterQuestions) {
     std::vector<bank::Step> steps;
     for (const bank::TableColumns& copied : tables) {
         steps.push_back([&, copied] {
             return bank::copyTable({*Source, *Target, copied.table, copied.columns, rs});
         });
         if (copied.table == bank::kQuestionsTable && afterQuestions) {
-            steps.push_back([&] {
-                afterQuestions();
-                return bank::Outcome::success();
-            });
+            steps.push_back(afterQuestions);
         }
     }
     if (erase) {

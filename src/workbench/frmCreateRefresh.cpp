@@ -184,6 +184,9 @@ bool frmCreate::reopenBothBanks() {
 }
 
 void frmCreate::showBanksAfterChange(const bank::Outcome& outcome, ClosingCompaction closing) {
+    if (outcome.inUse && outcome.restored) {
+        return;
+    }
     if (outcome.failed()) {
         reopenBothBanks();
         return;

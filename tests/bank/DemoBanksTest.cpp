@@ -32,7 +32,7 @@ TEST(DemoBanksTest, fillsAnApplicationFolderWithBanksTheProgramCanOpen) {
     ASSERT_FALSE(settings->Eof());
     EXPECT_EQ(settings->Field(QStringLiteral("Extra7")).StringValue(), QStringLiteral("Open"));
     for (const QString& table : {bank::kChaptersTable, bank::kQuestionsTable, bank::kTermsTable}) {
-        EXPECT_FALSE(tablet->columnsOf(table).isEmpty()) << table;
+        EXPECT_FALSE(tablet->columnsOf(table).value_or(QStringList()).isEmpty()) << table;
     }
 }
 

@@ -81,8 +81,10 @@ TEST_F(OneTransactionTest, aBankLockedByAnotherProgramIsReportedBeforeAnyStepRun
         return bank::Outcome::success();
     }});
     EXPECT_TRUE(outcome.failed());
-    EXPECT_TRUE(outcome.failure.startsWith(u"The QuizPilot 6.0 question bank is in use by another program"_s))
+    EXPECT_TRUE(outcome.failure.startsWith(
+        u"The question bank QuizPilot 6.0/MQF6.sqlite is in use by another program"_s))
         << outcome.failure;
+    EXPECT_TRUE(outcome.inUse);
     EXPECT_TRUE(outcome.failure.contains(u"locked"_s)) << outcome.failure;
     EXPECT_FALSE(ran);
     otherProgram->SQLExecute(QStringLiteral("ROLLBACK"));
@@ -108,8 +110,9 @@ TEST_F(OneTransactionTest, theRowsEveryStepRefusedAreGatheredAndTheRestLands) {
 // are undone, and the rows after it must not land on their own either.
 struct SelfUndoingRule {
     const char* name;
-    QStringList rule;  // statements that give the tablet bank the rule
-    const char* told;  // what the failure says
+    QStringList rule;          // statements that give the tablet bank the rule
+    const char* told;          // what the failure says
+    const char* notTold = "";  // what it must not give as the reason
 };
 
 void PrintTo(const SelfUndoingRule& rule, std::ostream* out) {
@@ -135,6 +138,9 @@ TEST_P(SelfUndoingBankTest, nothingOfTheOperationLandsAndTheFailureSaysWhy) {
                                    "own rules: "_s))
         << outcome.failure;
     EXPECT_TRUE(outcome.failure.contains(QString::fromUtf8(GetParam().told))) << outcome.failure;
+    if (*GetParam().notTold) {
+        EXPECT_FALSE(outcome.failure.contains(QString::fromUtf8(GetParam().notTold))) << outcome.failure;
+    }
     EXPECT_TRUE(outcome.restored);
     EXPECT_EQ(questionTables(folder, bank::kTabletBank), before)
         << "neither the delete nor Chapter 1 before the refused row, nor the rows after it";
@@ -152,7 +158,15 @@ INSTANTIATE_TEST_SUITE_P(
             "uniqueOnConflictRollback",
             {u"DROP TABLE Chapters"_s, u"CREATE TABLE Chapters (Chapter TEXT UNIQUE ON CONFLICT ROLLBACK)"_s,
              u"INSERT INTO Chapters (Chapter) VALUES ('Chapter 2')"_s},
-            "UNIQUE constraint failed: Chapters.Chapter"}),
+            "UNIQUE constraint failed: Chapters.Chapter"},
+        // A row refused on its own before the undo is not why the operation was undone.
+        SelfUndoingRule{"rowsRefusedBeforeTheUndo",
+                        {u"CREATE UNIQUE INDEX oneName ON Chapters (Chapter)"_s,
+                         u"INSERT INTO Chapters (Chapter) VALUES ('Chapter 1')"_s,
+                         u"CREATE TRIGGER noSecond BEFORE INSERT ON Chapters WHEN NEW.Chapter = 'Chapter 2' "
+                         "BEGIN SELECT RAISE(ROLLBACK, 'refused'); END"_s},
+                        "own rules: refused.",
+                        "UNIQUE"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OneTransactionTest, onlyTheOperationsOwnCommitMakesItsWritesDurable) {

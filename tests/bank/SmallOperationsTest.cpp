@@ -1,4 +1,5 @@
 #include "BankFixtures.h"
+#include "OtherProgram.h"
 #include "bank/BankOperations.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,33 @@ TEST(RequireColumnsTest, namesTheMissingTableOrColumn) {
     EXPECT_EQ(noColumn.failure,
               QStringLiteral(
                   "The table Chapters of the question bank QuizForge 5.0/MQF5.rsd has no column Level."));
+}
+
+// A schema that cannot be read says why, and is never taken for a missing table.
+TEST(RequireColumnsTest, aSchemaThatCannotBeReadIsToldAsWhatItIs) {
+    AppFolder folder;
+    folder.writeBank(bank::kTabletBank, fixtures::sampleBank({1, 1, 1}));
+    const db::ScopedBusyTimeout shortWait(50);
+    auto tablet = connect(folder, bank::kTabletBank);
+    {
+        OtherProgram writing(folder.bankPath(bank::kTabletBank), bank::kTabletBank.key, HeldLock::Writing);
+        const bank::Outcome held =
+            bank::requireColumns(*tablet, bank::kTabletBank, bank::kChaptersTable, bank::kChapterColumns);
+        EXPECT_TRUE(held.inUse);
+        EXPECT_EQ(held.failure,
+                  QStringLiteral("The question bank QuizPilot 6.0/MQF6.sqlite is in use by another program, "
+                                 "which keeps it locked. Close that program and try again."));
+    }
+    // Another connection of the program replaced the file under this one.
+    auto other = connect(folder, bank::kTabletBank);
+    ASSERT_FALSE(other->Encrypt(QString()).failed());
+    const bank::Outcome unreadable =
+        bank::requireColumns(*tablet, bank::kTabletBank, bank::kChaptersTable, bank::kChapterColumns);
+    EXPECT_FALSE(unreadable.inUse);
+    EXPECT_TRUE(unreadable.failure.startsWith(
+        QStringLiteral("The tables of the question bank QuizPilot 6.0/MQF6.sqlite could not be read: ")))
+        << unreadable.failure;
+    EXPECT_TRUE(unreadable.failure.contains(QStringLiteral("open it again"))) << unreadable.failure;
 }
 
 }  // namespace

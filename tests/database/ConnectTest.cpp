@@ -71,7 +71,7 @@ TEST(ConnectErrors, everyCallOnAnUnconnectedDatabaseFailsWithoutCrashing) {
     record.Column(QStringLiteral("a"), QStringLiteral("1"));
     EXPECT_TRUE(database.InsertRecord(QStringLiteral("t"), record).failed());
     EXPECT_TRUE(database.Encrypt(QStringLiteral("k")).failed());
-    EXPECT_TRUE(database.columnsOf(QStringLiteral("t")).isEmpty());
+    EXPECT_FALSE(database.columnsOf(QStringLiteral("t")).has_value());
 }
 
 }  // namespace

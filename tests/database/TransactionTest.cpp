@@ -43,7 +43,11 @@ TEST_F(TransactionTest, committedWritesLandTogether) {
     ASSERT_FALSE(database->SQLExecute(QStringLiteral("DELETE FROM Chapters")).failed());
     insertChapter(QStringLiteral("One"));
     insertChapter(QStringLiteral("Two"));
-    EXPECT_EQ(chapters(), QStringList{QStringLiteral("Before")}) << "nothing is visible before the commit";
+    {
+        const db::ScopedBusyTimeout shortWait(50);
+        EXPECT_FALSE(opensWithKey(path, kKey))
+            << "no other program reads the file, half written, before the commit";
+    }
     ASSERT_FALSE(transaction.commit().failed());
     EXPECT_EQ(chapters(), QStringList({QStringLiteral("One"), QStringLiteral("Two")}));
 }
@@ -61,18 +65,45 @@ TEST_F(TransactionTest, anOperationThatCannotFinishLeavesTheFileAsItWas) {
         << "the connection writes normally again after the rollback";
 }
 
-TEST_F(TransactionTest, aFileLockedByAnotherConnectionIsFoundBeforeAnyWrite) {
+// How another program may hold the file: reading it inside a transaction (a shared lock), about to
+// write it (IMMEDIATE) or writing it (EXCLUSIVE, as while it commits).
+struct OtherProgramsLock {
+    const char* name;
+    QStringList statements;
+};
+
+void PrintTo(const OtherProgramsLock& lock, std::ostream* out) {
+    *out << lock.name;
+}
+
+class TransactionLockTest : public TransactionTest,
+                            public ::testing::WithParamInterface<OtherProgramsLock> {};
+
+TEST_P(TransactionLockTest, aFileHeldByAnotherProgramIsFoundBeforeAnyWrite) {
     const db::ScopedBusyTimeout shortWait(50);
-    auto fresh = connect(path, kKey);
+    auto writer = connect(path, kKey);
     auto holder = connect(path, kKey);
-    ASSERT_FALSE(holder->SQLExecute(QStringLiteral("BEGIN IMMEDIATE")).failed());
+    for (const QString& statement : GetParam().statements) {
+        ASSERT_FALSE(holder->SQLExecute(statement).failed()) << statement;
+    }
     {
-        db::Transaction transaction(*fresh);
-        EXPECT_TRUE(transaction.beginError().failed());
+        db::Transaction transaction(*writer);
+        EXPECT_TRUE(transaction.beginError().isBusy()) << transaction.beginError().message;
         EXPECT_TRUE(transaction.commit().failed());
     }
     holder->SQLExecute(QStringLiteral("ROLLBACK"));
+    db::Transaction once(*writer);
+    EXPECT_FALSE(once.beginError().failed()) << "once the other program lets go, the transaction begins";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLock, TransactionLockTest,
+    ::testing::Values(OtherProgramsLock{"reading",
+                                        {QStringLiteral("BEGIN"),
+                                         QStringLiteral("SELECT count(*) FROM Chapters")}},
+                      OtherProgramsLock{"aboutToWrite", {QStringLiteral("BEGIN IMMEDIATE")}},
+                      OtherProgramsLock{"writing", {QStringLiteral("BEGIN EXCLUSIVE")}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransactionTest, compactingWorksOnceTheTransactionIsOver) {
     {

@@ -45,7 +45,7 @@ QMap<QString, QList<Row>> tabletRows(const AppFolder& folder) {
     QMap<QString, QList<Row>> rows;
     const auto tablet = connect(folder, bank::kTabletBank);
     for (const QString& table : kTables) {
-        if (!tablet->columnsOf(table).isEmpty()) {
+        if (!tablet->columnsOf(table).value_or(QStringList()).isEmpty()) {
             rows[table] = readTable(folder, bank::kTabletBank, table);
         }
     }
