@@ -9,6 +9,41 @@ bool holdsSettingsRow(db::RecordSet* rs) {
     return rs && !rs->Eof() && rs->Field(kModeColumn).exists() && rs->Field(kEmailColumn).exists();
 }
 
+namespace {
+
+// Tells a missing Settings2 from one that is there but fails to read: both fail the select.
+bool lacksSettingsTable(db::SQLiteDatabase& target) {
+    return target.countRows(QStringLiteral("select name from sqlite_master where type in ('table', 'view') "
+                                           "and name = ?1 collate nocase"),
+                            {bank::kSettingsTable}) == 0;
+}
+
+}  // namespace
+
+SettingsReading readSettingsRow(db::SQLiteDatabase& target) {
+    SettingsReading reading;
+    reading.rs = target.SQLSelect(kSelectSettings);
+    if (holdsSettingsRow(reading.rs.get())) {
+        reading.found = SettingsFound::Row;
+        return reading;
+    }
+    if (reading.rs) {
+        reading.rs.reset();
+        reading.found = SettingsFound::NoRow;
+        return reading;
+    }
+    const db::DatabaseError error = target.lastError();
+    reading.reason = error.message;
+    if (error.isBusy()) {
+        reading.found = SettingsFound::InUse;
+    } else if (lacksSettingsTable(target)) {
+        reading.found = SettingsFound::NoRow;
+    } else {
+        reading.found = SettingsFound::Unreadable;
+    }
+    return reading;
+}
+
 bank::Outcome saveSettingsRow(db::SQLiteDatabase& target, std::unique_ptr<db::RecordSet>& rs,
                               const QString& mode, const QString& email) {
     db::RecordSet& row = *rs;

@@ -21,6 +21,9 @@ const QString kCannotOpen = u"Target Cannot open the database.  Aborting."_s;
 const QString kNoSettingsRow =
     u"The tablet question bank QuizPilot 6.0/MQF6.sqlite holds no settings row (table Settings2 with the "
     u"columns Extra7 and Extra8). Nothing will be written to it from this window."_s;
+const QString kUnreadable =
+    u"The settings in the tablet question bank %1 could not be read: %2\n\nNothing was "
+    u"written to it."_s;
 const QString kNotSaved = u"The settings were not saved. The tablet question bank was left as it was."_s;
 
 }  // namespace
@@ -74,18 +77,43 @@ void frmSettings::RadioButton2_Action() {
     SaveMethod();
 }
 
+std::optional<auxwindows::SettingsReading> frmSettings::openAndReadSettings() {
+    auxwindows::SettingsReading reading;
+    do {
+        const bank::OpenResult opened = bankui::openBank(Target, bank::kTabletBank, kCannotOpen);
+        if (opened == bank::OpenResult::InUse) {
+            // It could show no stored settings, and no choice made in it could be written.
+            Close();
+        }
+        if (opened != bank::OpenResult::Opened) {
+            return std::nullopt;
+        }
+        // Another program took the lock between the opening and the read: the opening, tried
+        // again, tells the user the bank is in use while the lock is held, and reads the row once
+        // the other program let go.
+        reading = auxwindows::readSettingsRow(*Target);
+    } while (reading.found == auxwindows::SettingsFound::InUse);
+    return reading;
+}
+
 void frmSettings::Event_Open() {
-    if (bankui::openBank(Target, bank::kTabletBank, kCannotOpen) != bank::OpenResult::Opened) {
+    std::optional<auxwindows::SettingsReading> reading = openAndReadSettings();
+    if (!reading) {
         return;
     }
-    rs = Target->SQLSelect(auxwindows::kSelectSettings);
-    if (!auxwindows::holdsSettingsRow(rs.get())) {
+    if (reading->found == auxwindows::SettingsFound::Unreadable) {
+        // As with a bank in use: nothing the window showed would be what is stored.
+        fw::MsgBox(kUnreadable.arg(bank::kTabletBank.displayName(), reading->reason));
+        Close();
+        return;
+    }
+    if (reading->found == auxwindows::SettingsFound::NoRow) {
         // Without the row there is nothing to show or write; the window creates neither table nor row.
-        const QString why = rs ? QString() : u"\n\n"_s + Target->lastError().message;
-        rs.reset();
+        const QString why = reading->reason.isEmpty() ? QString() : u"\n\n"_s + reading->reason;
         fw::MsgBox(kNoSettingsRow + why);
         return;
     }
+    rs = std::move(reading->rs);
     // Shown as stored, untrimmed.
     txtExtra7()->setText(rs->Field(auxwindows::kModeColumn).StringValue());
     txtEmail()->setText(rs->Field(auxwindows::kEmailColumn).StringValue());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "auxwindows/SettingsRow.h"
 #include "database/RecordSet.h"
 #include "database/SQLiteDatabase.h"
 #include "framework/Window.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class frmSettings;
@@ -20,7 +22,8 @@ class TextField;
 
 // The tablet app's settings: its mode (study or testing) and the e-mail address for test results,
 // read from the tablet bank when the window opens and written back on every mode choice and on
-// "Exit". The close box leaves without saving.
+// "Exit". The close box leaves without saving. When the settings cannot be read (the bank is in use
+// by another program, or unreadable) the user is told and the window closes as it opens.
 // Reached only through its implicit instance: fw::implicitInstance<frmSettings>().
 class frmSettings : public fw::Window {
     Q_OBJECT
@@ -54,5 +57,9 @@ protected:
     void CreateControls() override;
 
 private:
+    // Opens the tablet bank and reads its settings; nothing when the bank could not be opened (the
+    // user was told, and the window closes or the application ends).
+    std::optional<auxwindows::SettingsReading> openAndReadSettings();
+
     std::unique_ptr<Ui::frmSettings> m_ui;
 };

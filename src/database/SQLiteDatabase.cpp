@@ -5,8 +5,11 @@
 #include "database/Statement.h"
 
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
 
 namespace db {
@@ -43,6 +46,23 @@ std::shared_ptr<detail::Connection> openExisting(const QString& path, const QStr
         error = probe.runToEnd();
     }
     return error.failed() ? nullptr : connection;
+}
+
+// A copy renamed over a file would come with the process's default mode and group: the owner of
+// the bank may have kept it from other users, or shared it with a group. The copy takes the file's
+// permission bits, and its group where the process may give it (only root may give any group).
+DatabaseError takeOverPermissions(const QString& file, const QString& copy) {
+    const QByteArray filePath = QFile::encodeName(file);
+    const QByteArray copyPath = QFile::encodeName(copy);
+    struct stat original {};
+    if (::stat(filePath.constData(), &original) != 0 ||
+        ::chmod(copyPath.constData(), original.st_mode & 07777) != 0) {
+        return {SQLITE_IOERR, QStringLiteral("cannot give %1 the permissions of %2").arg(copy, file)};
+    }
+    if (::chown(copyPath.constData(), uid_t(-1), original.st_gid) != 0 && errno != EPERM) {
+        return {SQLITE_IOERR, QStringLiteral("cannot give %1 the group of %2").arg(copy, file)};
+    }
+    return {};
 }
 
 }  // namespace
@@ -240,6 +260,11 @@ DatabaseError SQLiteDatabase::exportWithKey(const QString& key) {
         if (!create.open(QIODevice::WriteOnly)) {
             return {SQLITE_CANTOPEN, QStringLiteral("cannot create %1").arg(exported)};
         }
+    }
+    // Before any content goes in: a copy without a key must not be readable by more users than the bank.
+    if (DatabaseError error = takeOverPermissions(DatabaseFile, exported); error.failed()) {
+        QFile::remove(exported);
+        return error;
     }
     m_connection->finalizeCachedStatements();
     auto fail = [&](DatabaseError error) {

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTextDocument>
 
 namespace fw {
 
@@ -12,6 +13,20 @@ TextArea::TextArea(QWidget* parent) : TextStyled<QPlainTextEdit>(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     applyFont(this, TextSize(), Bold());
+}
+
+QString TextArea::Text() const {
+    // The document keeps each line as a paragraph, and a line break typed within one (Shift+Return)
+    // as a line separator. The raw text keeps everything else as it was set: toPlainText would turn
+    // no-break spaces into plain ones.
+    QString text = document()->toRawText();
+    for (QChar& character : text) {
+        if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator ||
+            character == QLatin1Char('\n')) {
+            character = QLatin1Char('\r');
+        }
+    }
+    return text;
 }
 
 void TextArea::setText(const QString& text) {

@@ -20,8 +20,9 @@ class TextArea : public TextStyled<QPlainTextEdit> {
 public:
     explicit TextArea(QWidget* parent = nullptr);
 
-    // Line breaks come back as line feeds, whatever they were set as.
-    QString Text() const { return toPlainText(); }
+    // The text as set, each line break a carriage return: one set as a line feed, or typed or pasted
+    // by the user, too.
+    QString Text() const;
     // A carriage return, alone or before a line feed, starts a new line.
     void setText(const QString& text);
     // Inserts the clipboard's text at the insertion point, replacing the selection; nothing when

@@ -165,8 +165,10 @@ TEST(ScoreKeysTest, theKeysAreOneRsaPairWithA1024BitModulus) {
 
 TEST_F(ScoreWindowTest, theKeyAreasShowTheKeyTextsLineByLine) {
     frmDecrypt& window = openScoreWindow();
-    EXPECT_EQ(window.PublicKeyArea()->Text(), auxwindows::scorePublicKeyText().replace(u'\r', u'\n'));
-    EXPECT_EQ(window.PrivateKeyArea()->Text(), auxwindows::scorePrivateKeyText().replace(u'\r', u'\n'));
+    EXPECT_EQ(window.PublicKeyArea()->Text(), auxwindows::scorePublicKeyText());
+    EXPECT_EQ(window.PrivateKeyArea()->Text(), auxwindows::scorePrivateKeyText());
+    EXPECT_EQ(window.PublicKeyArea()->Text().size(), 433);
+    EXPECT_EQ(window.PrivateKeyArea()->Text().size(), 1714);
     EXPECT_EQ(window.PublicKeyArea()->document()->blockCount(), 6);
 }
 
@@ -177,9 +179,9 @@ TEST_F(ScoreWindowTest, pastingTwiceLeavesOneCopyOfTheClipboardReplacingWhatWasT
     ASSERT_EQ(window.EncryptedTextArea()->Text(), u"typed by hand"_s);
 
     click(window.cmdPaste());
-    EXPECT_EQ(window.EncryptedTextArea()->Text(), u"SCORE-CODE 42\nsecond line"_s);
+    EXPECT_EQ(window.EncryptedTextArea()->Text(), u"SCORE-CODE 42\rsecond line"_s);
     click(window.cmdPaste());
-    EXPECT_EQ(window.EncryptedTextArea()->Text(), u"SCORE-CODE 42\nsecond line"_s);
+    EXPECT_EQ(window.EncryptedTextArea()->Text(), u"SCORE-CODE 42\rsecond line"_s);
 
     EXPECT_EQ(window.DecryptedTextArea()->Text(), QString());
     EXPECT_TRUE(services.boxes().isEmpty());
@@ -230,7 +232,7 @@ TEST_F(ScoreWindowTest, afterExitOrTheCloseBoxTheNextOpeningStartsFromTheLayout)
 
         EXPECT_EQ(textsOf(second), fresh);
         EXPECT_EQ(second.EncryptedTextArea()->Text(), QString());
-        EXPECT_EQ(second.PublicKeyArea()->Text(), auxwindows::scorePublicKeyText().replace(u'\r', u'\n'));
+        EXPECT_EQ(second.PublicKeyArea()->Text(), auxwindows::scorePublicKeyText());
         second.close();
         flushDeferredDeletes();
     }

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 #include "SmallDisk.h"
+#include "StatementWatch.h"
+#include "auxwindows/SettingsRow.h"
 #include "auxwindows/frmSettings.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
@@ -7,6 +9,9 @@
 #include "framework/RoundRectangle.h"
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
+
+#include <QApplication>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 using namespace testing_support;
@@ -33,10 +38,34 @@ protected:
         folder.writeBank(bank::kTabletBank, content);
     }
 
-    // The settings window as its only opener reaches it: the main window's invisible label.
+    // The settings window as its only opener reaches it: the main window's invisible label. It is
+    // the window the click built, also when that window closed itself while opening.
     frmSettings& openSettings() {
+        const QList<frmSettings*> before = settingsWindows();
         openMainWindow().cmdAllData4_MouseDown(0, 0);
-        return fw::implicitInstance<frmSettings>();
+        for (frmSettings* window : settingsWindows()) {
+            if (!before.contains(window)) {
+                return *window;
+            }
+        }
+        return fw::implicitInstance<frmSettings>();  // it was open already
+    }
+
+    static QList<frmSettings*> settingsWindows() {
+        QList<frmSettings*> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<frmSettings*>(widget)) {
+                windows << window;
+            }
+        }
+        return windows;
+    }
+
+    static void expectShows(frmSettings& window, const QString& mode, const QString& email) {
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.txtExtra7()->Text(), mode);
+        EXPECT_EQ(window.txtEmail()->Text(), email);
+        EXPECT_EQ(window.RadioButton2()->Value(), mode == u"Closed"_s);
     }
 
     // Statements run on the tablet bank by another program.
@@ -193,23 +222,149 @@ TEST_F(SettingsWindowTest, aBankThatCannotBeOpenedIsReportedAndTheApplicationQui
     }
 }
 
-TEST_F(SettingsWindowTest, aBankHeldLockedAtOpeningIsToldApartAndNothingIsWritten) {
+TEST_F(SettingsWindowTest, aBankHeldLockedAtOpeningIsToldApartAndTheWindowClosesUntilTheBankIsFree) {
     writeTabletBank(u"Closed"_s, u"old@example.org"_s);
+    const QByteArray before = folder.bytes(bank::kTabletBank);
     const db::ScopedBusyTimeout shortWait(100);
     auto otherProgram = connect(folder, bank::kTabletBank);
     ASSERT_FALSE(otherProgram->SQLExecute(u"BEGIN EXCLUSIVE"_s).failed());
     services.answer(fw::kOk);
 
-    frmSettings& window = openSettings();
+    QPointer<frmSettings> window = &openSettings();
     ASSERT_EQ(services.boxes().size(), 1);
     EXPECT_TRUE(services.boxes()[0].text.contains(u"in use by another program"_s))
         << services.boxes()[0].text.toStdString();
-    EXPECT_EQ(services.quitCount(), 0);
+    EXPECT_EQ(services.quitCount(), 0) << "the application goes on";
+    EXPECT_FALSE(window->isVisible());
+    flushDeferredDeletes();
+    EXPECT_TRUE(window.isNull()) << "no settings to show, no choice that could be written: the window closed";
     ASSERT_FALSE(otherProgram->SQLExecute(u"ROLLBACK"_s).failed());
-    click(window.RadioButton1());
+    EXPECT_EQ(folder.bytes(bank::kTabletBank), before);
 
-    EXPECT_EQ(storedSettings(), QList<Row>({settings(u"Closed"_s, u"old@example.org"_s)}));
+    frmSettings& again = openSettings();
+    expectShows(again, u"Closed"_s, u"old@example.org"_s);
     EXPECT_EQ(services.boxes().size(), 1);
+}
+
+TEST_F(SettingsWindowTest, aLockTakenBetweenTheOpeningAndTheReadIsToldAsTheBankInUseAndTheWindowCloses) {
+    writeTabletBank(u"Closed"_s, u"old@example.org"_s);
+    const QByteArray before = folder.bytes(bank::kTabletBank);
+    const db::ScopedBusyTimeout shortWait(100);
+    auto otherProgram = connect(folder, bank::kTabletBank);
+    // How the window tells a lock it meets at opening.
+    ASSERT_FALSE(otherProgram->SQLExecute(u"BEGIN EXCLUSIVE"_s).failed());
+    services.answer(fw::kOk);
+    openSettings();
+    ASSERT_FALSE(otherProgram->SQLExecute(u"ROLLBACK"_s).failed());
+    ASSERT_EQ(services.boxes().size(), 1);
+    flushDeferredDeletes();
+
+    bool locked = false;
+    StatementWatch watch([&](const QString& sql) {
+        if (!locked && sql == auxwindows::kSelectSettings) {
+            locked = true;
+            EXPECT_FALSE(otherProgram->SQLExecute(u"BEGIN EXCLUSIVE"_s).failed());
+        }
+    });
+    services.answer(fw::kOk);
+    QPointer<frmSettings> window = &openSettings();
+
+    ASSERT_TRUE(locked) << "the other program took the lock just before the read";
+    ASSERT_EQ(services.boxes().size(), 2);
+    EXPECT_EQ(services.boxes()[1].text, services.boxes()[0].text) << "told as a lock met at opening";
+    EXPECT_EQ(services.quitCount(), 0);
+    flushDeferredDeletes();
+    EXPECT_TRUE(window.isNull()) << "the window closed";
+    ASSERT_FALSE(otherProgram->SQLExecute(u"ROLLBACK"_s).failed());
+    EXPECT_EQ(folder.bytes(bank::kTabletBank), before);
+}
+
+TEST_F(SettingsWindowTest, aLockTakenBeforeTheReadAndLetGoAgainStillShowsTheStoredSettings) {
+    writeTabletBank(u"Closed"_s, u"old@example.org"_s);
+    const db::ScopedBusyTimeout shortWait(100);
+    auto otherProgram = connect(folder, bank::kTabletBank);
+    enum class Other { Waiting, Holding, LetGo } other = Other::Waiting;
+    StatementWatch watch([&](const QString& sql) {
+        if (other == Other::Waiting && sql == auxwindows::kSelectSettings) {
+            other = Other::Holding;
+            EXPECT_FALSE(otherProgram->SQLExecute(u"BEGIN EXCLUSIVE"_s).failed());
+        } else if (other == Other::Holding) {
+            // The program's next statement, after its read met the lock.
+            other = Other::LetGo;
+            EXPECT_FALSE(otherProgram->SQLExecute(u"ROLLBACK"_s).failed());
+        }
+    });
+
+    frmSettings& window = openSettings();
+
+    EXPECT_EQ(other, Other::LetGo);
+    expectShows(window, u"Closed"_s, u"old@example.org"_s);
+    EXPECT_TRUE(services.boxes().isEmpty());
+}
+
+// A Settings2 that is there but cannot be read: the window cannot show what is stored.
+struct UnreadableSettings {
+    const char* name;
+    std::function<void(AppFolder&)> write;
+    QString reason;
+};
+
+// A tablet bank whose settings row lies on a page that no longer reads back: the page is checked
+// as it is read, and the opening reads only the schema's page.
+void writeBankWithADamagedSettingsPage(AppFolder& folder) {
+    fixtures::BankContent content;
+    content.settings = fixtures::SettingsRow{u"Closed"_s, u"old@example.org"_s};
+    folder.writeBank(bank::kTabletBank, content);
+    int pageSize = 0;
+    int rootPage = 0;
+    {
+        auto database = connect(folder, bank::kTabletBank);
+        pageSize = database->SQLSelect(u"PRAGMA page_size"_s)->Field(u"page_size"_s).StringValue().toInt();
+        rootPage = database->SQLSelect(u"SELECT rootpage FROM sqlite_master WHERE name = 'Settings2'"_s)
+                       ->Field(u"rootpage"_s)
+                       .StringValue()
+                       .toInt();
+    }
+    ASSERT_GT(pageSize, 0);
+    ASSERT_GT(rootPage, 1);
+    QFile file(folder.bankPath(bank::kTabletBank));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(qint64(rootPage - 1) * pageSize + pageSize / 2));
+    ASSERT_EQ(file.write(QByteArray(16, '\x5A')), 16);
+}
+
+TEST_F(SettingsWindowTest, settingsThatCannotBeReadAreToldWithTheDatabasesReasonAndTheWindowCloses) {
+    const UnreadableSettings cases[] = {
+        {"a view over a table dropped since",
+         [](AppFolder& own) {
+             writeDatabase(own.bankPath(bank::kTabletBank), bank::kTabletBank.key,
+                           {u"CREATE TABLE Old (Extra7 TEXT, Extra8 TEXT)"_s,
+                            u"INSERT INTO Old VALUES ('Closed', 'old@example.org')"_s,
+                            u"CREATE VIEW Settings2 AS SELECT * FROM Old"_s, u"DROP TABLE Old"_s});
+         },
+         u"no such table: main.Old"_s},
+        {"a damaged page", &writeBankWithADamagedSettingsPage, u"database disk image is malformed"_s},
+    };
+    for (const UnreadableSettings& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppFolder own;
+        ScriptedServices scripted(own.path());
+        c.write(own);
+        const QByteArray before = own.bytes(bank::kTabletBank);
+        scripted.answer(fw::kOk);
+
+        QPointer<frmSettings> window = &openSettings();
+
+        ASSERT_EQ(scripted.boxes().size(), 1);
+        const QString told = scripted.boxes()[0].text;
+        EXPECT_TRUE(told.contains(u"QuizPilot 6.0/MQF6.sqlite could not be read: "_s + c.reason))
+            << told.toStdString();
+        EXPECT_FALSE(told.startsWith(kNoSettingsRow)) << "the table is there";
+        EXPECT_EQ(scripted.quitCount(), 0);
+        flushDeferredDeletes();
+        EXPECT_TRUE(window.isNull()) << "the window closed";
+        EXPECT_EQ(own.bytes(bank::kTabletBank), before);
+    }
 }
 
 // --- Saving ---

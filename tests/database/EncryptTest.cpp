@@ -1,8 +1,12 @@
 #include "BankFixtures.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 using namespace testing_support;
 using namespace Qt::StringLiterals;
@@ -48,6 +52,62 @@ TEST(EncryptTest, reKeyingAndRemovingTheKeyKeepTheContent) {
     EXPECT_TRUE(opensWithKey(path, QStringLiteral("marbleK394")));
     EXPECT_FALSE(opensWithKey(path, QString()));
     EXPECT_EQ(readTable(path, QStringLiteral("marbleK394"), QStringLiteral("Chapters")).size(), 2);
+}
+
+// A group the test may give a file that is not the one a new file of the process gets: as root
+// "nogroup", otherwise another group the user belongs to.
+std::optional<gid_t> aGroupNewFilesDoNotGet() {
+    if (geteuid() == 0) {
+        const group* nogroup = getgrnam("nogroup");
+        return nogroup ? nogroup->gr_gid : gid_t(65534);
+    }
+    gid_t groups[64];
+    const int count = getgroups(64, groups);
+    for (int i = 0; i < count; ++i) {
+        if (groups[i] != getegid()) {
+            return groups[i];
+        }
+    }
+    return std::nullopt;
+}
+
+// Removing a key and adding one to a plain file both replace the file by a copy.
+struct ReplacingCase {
+    const char* name;
+    const char* oldKey;
+    const char* newKey;
+};
+
+TEST(EncryptTest, aFileReplacedByItsReKeyedCopyKeepsItsPermissionsAndGroup) {
+    const ReplacingCase cases[] = {{"key removed", "marbleK394", ""}, {"key added", "", "marbleK394"}};
+    const std::optional<gid_t> group = aGroupNewFilesDoNotGet();
+    for (const ReplacingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"MQF6.sqlite"_s);
+        const QByteArray file = QFile::encodeName(path);
+        writeDatabase(path, QString::fromUtf8(c.oldKey),
+                      {u"CREATE TABLE Terms (terms TEXT)"_s, u"INSERT INTO Terms VALUES ('wind')"_s});
+        ASSERT_EQ(chmod(file.constData(), 0640), 0);
+        if (group) {
+            ASSERT_EQ(chown(file.constData(), uid_t(-1), *group), 0);
+        }
+        struct stat before {};
+        ASSERT_EQ(stat(file.constData(), &before), 0);
+
+        auto database = connect(path, QString::fromUtf8(c.oldKey));
+        ASSERT_FALSE(database->Encrypt(QString::fromUtf8(c.newKey)).failed());
+
+        struct stat after {};
+        ASSERT_EQ(stat(file.constData(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino) << "the file was replaced by its copy";
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+        if (group) {
+            EXPECT_EQ(after.st_gid, *group);
+        }
+        EXPECT_TRUE(opensWithKey(path, QString::fromUtf8(c.newKey)));
+        EXPECT_EQ(readTable(path, QString::fromUtf8(c.newKey), u"Terms"_s).size(), 1);
+    }
 }
 
 // How a file is re-keyed while other connections of the program have it open.

@@ -257,7 +257,7 @@ TEST(TextAreaTest, pasteReplacesTheSelectionWithTheClipboardText) {
     area.selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("line one\rline two"));
     area.Paste();
-    EXPECT_EQ(area.Text(), QStringLiteral("line one\nline two"));
+    EXPECT_EQ(area.Text(), QStringLiteral("line one\rline two"));
 }
 
 TEST(TextAreaTest, aReadOnlyAreaOrAnEmptyClipboardPastesNothing) {
@@ -273,11 +273,43 @@ TEST(TextAreaTest, aReadOnlyAreaOrAnEmptyClipboardPastesNothing) {
     EXPECT_EQ(area.Text(), QStringLiteral("kept"));
 }
 
-TEST(TextAreaTest, carriageReturnsBecomeLineBreaks) {
+struct AreaText {
+    const char* name;
+    QString set;
+    QString given;  // Text() afterwards: each line break a carriage return
+    int lines;
+};
+
+TEST(TextAreaTest, eachLineBreakShowsAsANewLineAndComesBackAsACarriageReturn) {
+    const AreaText cases[] = {
+        {"carriage returns", QStringLiteral("one\rtwo\r\rfour\r"), QStringLiteral("one\rtwo\r\rfour\r"), 5},
+        {"return and line feed", QStringLiteral("one\r\ntwo"), QStringLiteral("one\rtwo"), 2},
+        {"line feeds", QStringLiteral("one\ntwo"), QStringLiteral("one\rtwo"), 2},
+        {"no break", QStringLiteral("one\u00A0line\t "), QStringLiteral("one\u00A0line\t "), 1},
+        {"empty", QString(), QString(), 1},
+    };
+    for (const AreaText& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::TextArea area;
+        area.setText(c.set);
+        EXPECT_EQ(area.Text(), c.given);
+        EXPECT_EQ(area.document()->blockCount(), c.lines);
+    }
+}
+
+TEST(TextAreaTest, linesTypedOrPastedByTheUserComeBackSeparatedByCarriageReturns) {
     fw::TextArea area;
-    area.setText(QStringLiteral("one\rtwo\r\nthree"));
-    EXPECT_EQ(area.Text(), QStringLiteral("one\ntwo\nthree"));
-    EXPECT_EQ(area.document()->blockCount(), 3);
+    QTest::keyClicks(&area, QStringLiteral("first"));
+    QTest::keyClick(&area, Qt::Key_Return);
+    QTest::keyClicks(&area, QStringLiteral("second"));
+    QTest::keyClick(&area, Qt::Key_Return, Qt::ShiftModifier);  // a break within the paragraph
+    QTest::keyClicks(&area, QStringLiteral("third"));
+    EXPECT_EQ(area.Text(), QStringLiteral("first\rsecond\rthird"));
+
+    area.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\nb\r\nc"));
+    QTest::keyClick(&area, Qt::Key_V, Qt::ControlModifier);  // Qt's own paste, as the Edit menu's
+    EXPECT_EQ(area.Text(), QStringLiteral("a\rb\rc"));
 }
 
 TEST(CanvasTest, theBackdropIsDrawnFromTheTopLeftCornerUnscaled) {
