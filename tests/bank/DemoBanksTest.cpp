@@ -1,19 +1,20 @@
 #include "BankFixtures.h"
+#include "ProgramRun.h"
 
 #include <gtest/gtest.h>
-#include <QProcess>
+#include <QDir>
+#include <QTemporaryDir>
 
 using namespace testing_support;
+using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString kDemoBanksTool = QStringLiteral(MQF_DEMO_BANKS_TOOL);
+
 int runDemoTool(const AppFolder& folder) {
-    QProcess tool;
-    tool.start(QStringLiteral(MQF_DEMO_BANKS_TOOL), {folder.path()});
-    if (!tool.waitForFinished(60000)) {
-        return -1;
-    }
-    return tool.exitCode();
+    const ProgramRun run = runProgram(kDemoBanksTool, {folder.path()}, folder.path());
+    return run.ended ? run.exitCode : -1;
 }
 
 TEST(DemoBanksTest, fillsAnApplicationFolderWithBanksTheProgramCanOpen) {
@@ -46,5 +47,63 @@ TEST(DemoBanksTest, neverOverwritesABankThatIsThere) {
     EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), mine);
     EXPECT_EQ(folder.bytes(bank::kQuizForge5Bank), demo5);
 }
+
+TEST(DemoBanksTest, takesAFolderWhoseNameStartsWithADashAfterTheEndOfOptions) {
+    QTemporaryDir working;
+    const ProgramRun run = runProgram(kDemoBanksTool, {u"--"_s, u"-demo"_s}, working.path());
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const QString folder = QDir(working.path()).filePath(u"-demo"_s);
+    for (const bank::BankLocation& bank : {bank::kQuizForge5Bank, bank::kQuizForge6Bank, bank::kTabletBank}) {
+        EXPECT_TRUE(opensWithKey(bank.pathIn(folder), bank.key)) << bank.pathIn(folder);
+    }
+}
+
+// A command line the tool does not write banks for: it asks for help, or it is wrong.
+struct CommandLineCase {
+    const char* what;
+    QStringList arguments;
+    int exitCode;  // 0 for help, on standard output; 2 for a mistake, told on standard error
+    QString mentions;
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class DemoBanksCommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(DemoBanksCommandLineTest, answersWithoutWritingAnything) {
+    QTemporaryDir working;
+    const ProgramRun run = runProgram(kDemoBanksTool, GetParam().arguments, working.path());
+
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err;
+    EXPECT_EQ(entriesOf(working.path()), QStringList());
+    if (GetParam().exitCode == 0) {
+        EXPECT_TRUE(run.out.startsWith(u"Usage:"_s)) << run.out;
+        EXPECT_TRUE(run.out.contains(GetParam().mentions)) << run.out;
+        for (const bank::BankLocation& bank :
+             {bank::kQuizForge5Bank, bank::kQuizForge6Bank, bank::kTabletBank}) {
+            EXPECT_TRUE(run.out.contains(bank.subFolder + u'/' + bank.fileName)) << run.out;
+        }
+        EXPECT_TRUE(run.out.contains(u"never overwritten"_s)) << run.out;
+        EXPECT_EQ(run.err, QString());
+    } else {
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.contains(GetParam().mentions)) << run.err;
+        EXPECT_TRUE(run.err.contains(u"mqf-demo-banks --help"_s)) << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, DemoBanksCommandLineTest,
+    ::testing::Values(CommandLineCase{"--help", {u"--help"_s}, 0, u"folder"_s},
+                      CommandLineCase{"-h", {u"-h"_s}, 0, u"folder"_s},
+                      CommandLineCase{"--help with a folder", {u"--help"_s, u"demo"_s}, 0, u"folder"_s},
+                      CommandLineCase{"an unknown long option", {u"--bogus"_s}, 2, u"'bogus'"_s},
+                      CommandLineCase{"an unknown short option", {u"-x"_s}, 2, u"'x'"_s},
+                      CommandLineCase{"two folders", {u"demo"_s, u"other"_s}, 2, u"one folder"_s},
+                      CommandLineCase{"no folder", {}, 2, u"no folder"_s}));
 
 }  // namespace
