@@ -47,8 +47,10 @@ SettingsReading readSettingsRow(db::SQLiteDatabase& target) {
 bank::Outcome saveSettingsRow(db::SQLiteDatabase& target, std::unique_ptr<db::RecordSet>& rs,
                               const QString& mode, const QString& email) {
     db::RecordSet& row = *rs;
+    bool edited = false;
     const bank::Outcome outcome = bank::runInOneTransaction(
         target, bank::kTabletBank, {[&] {
+            edited = true;
             row.Edit();
             row.Field(kModeColumn).setStringValue(mode);
             row.Field(kEmailColumn).setStringValue(email);
@@ -58,7 +60,7 @@ bank::Outcome saveSettingsRow(db::SQLiteDatabase& target, std::unique_ptr<db::Re
             }
             return bank::Outcome::success();
         }});
-    if (outcome.failed()) {
+    if (outcome.failed() && edited) {
         // The result now holds values the file does not; without a fresh read the next save would
         // look for a row that is not there. If even that read fails, the next save fails loudly.
         if (std::unique_ptr<db::RecordSet> again = target.SQLSelect(kSelectSettings);

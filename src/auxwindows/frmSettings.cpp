@@ -78,21 +78,21 @@ void frmSettings::RadioButton2_Action() {
 }
 
 std::optional<auxwindows::SettingsReading> frmSettings::openAndReadSettings() {
-    auxwindows::SettingsReading reading;
-    do {
-        const bank::OpenResult opened = bankui::openBank(Target, bank::kTabletBank, kCannotOpen);
-        if (opened == bank::OpenResult::InUse) {
-            // It could show no stored settings, and no choice made in it could be written.
-            Close();
-        }
-        if (opened != bank::OpenResult::Opened) {
-            return std::nullopt;
-        }
-        // Another program took the lock between the opening and the read: the opening, tried
-        // again, tells the user the bank is in use while the lock is held, and reads the row once
-        // the other program let go.
-        reading = auxwindows::readSettingsRow(*Target);
-    } while (reading.found == auxwindows::SettingsFound::InUse);
+    const bank::OpenResult opened = bankui::openBank(Target, bank::kTabletBank, kCannotOpen);
+    if (opened == bank::OpenResult::InUse) {
+        // It could show no stored settings, and no choice made in it could be written.
+        Close();
+    }
+    if (opened != bank::OpenResult::Opened) {
+        return std::nullopt;
+    }
+    auxwindows::SettingsReading reading = auxwindows::readSettingsRow(*Target);
+    if (reading.found == auxwindows::SettingsFound::InUse) {
+        // Another program took the bank between the opening and the read: told as at the opening.
+        bankui::reportInUse(bank::kTabletBank);
+        Close();
+        return std::nullopt;
+    }
     return reading;
 }
 

@@ -16,9 +16,7 @@ bank::OpenResult openBank(std::unique_ptr<db::SQLiteDatabase>& property, const b
         case bank::OpenResult::Opened:
             break;
         case bank::OpenResult::InUse:
-            fw::MsgBox(QStringLiteral("The question bank %1 is in use by another program, which keeps it "
-                                      "locked. Close that program and try again.\n\nNothing was written.")
-                           .arg(bank.displayName()));
+            reportInUse(bank);
             break;
         case bank::OpenResult::CannotOpen:
             fw::MsgBox(failureMessage);
@@ -26,6 +24,11 @@ bank::OpenResult openBank(std::unique_ptr<db::SQLiteDatabase>& property, const b
             break;
     }
     return result;
+}
+
+void reportInUse(const bank::BankLocation& bank) {
+    fw::MsgBox(bank::Outcome::inUseBy(bank.displayName()).failure +
+               QStringLiteral("\n\nNothing was written."));
 }
 
 bool confirm(const QString& question) {

@@ -24,6 +24,9 @@ QString bankPath(const bank::BankLocation& bank);
 bank::OpenResult openBank(std::unique_ptr<db::SQLiteDatabase>& property, const bank::BankLocation& bank,
                           const QString& failureMessage);
 
+// Tells the user that another program holds the bank locked, so nothing was written to it.
+void reportInUse(const bank::BankLocation& bank);
+
 // The Yes/No question asked before a copy or a delete; true only for Yes.
 bool confirm(const QString& question);
 

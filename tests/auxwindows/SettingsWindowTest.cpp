@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "OtherProgram.h"
 #include "SmallDisk.h"
 #include "StatementWatch.h"
 #include "auxwindows/SettingsRow.h"
@@ -11,6 +12,7 @@
 #include "framework/TextField.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -279,29 +281,6 @@ TEST_F(SettingsWindowTest, aLockTakenBetweenTheOpeningAndTheReadIsToldAsTheBankI
     EXPECT_EQ(folder.bytes(bank::kTabletBank), before);
 }
 
-TEST_F(SettingsWindowTest, aLockTakenBeforeTheReadAndLetGoAgainStillShowsTheStoredSettings) {
-    writeTabletBank(u"Closed"_s, u"old@example.org"_s);
-    const db::ScopedBusyTimeout shortWait(100);
-    auto otherProgram = connect(folder, bank::kTabletBank);
-    enum class Other { Waiting, Holding, LetGo } other = Other::Waiting;
-    StatementWatch watch([&](const QString& sql) {
-        if (other == Other::Waiting && sql == auxwindows::kSelectSettings) {
-            other = Other::Holding;
-            EXPECT_FALSE(otherProgram->SQLExecute(u"BEGIN EXCLUSIVE"_s).failed());
-        } else if (other == Other::Holding) {
-            // The program's next statement, after its read met the lock.
-            other = Other::LetGo;
-            EXPECT_FALSE(otherProgram->SQLExecute(u"ROLLBACK"_s).failed());
-        }
-    });
-
-    frmSettings& window = openSettings();
-
-    EXPECT_EQ(other, Other::LetGo);
-    expectShows(window, u"Closed"_s, u"old@example.org"_s);
-    EXPECT_TRUE(services.boxes().isEmpty());
-}
-
 // A Settings2 that is there but cannot be read: the window cannot show what is stored.
 struct UnreadableSettings {
     const char* name;
@@ -505,28 +484,44 @@ TEST_F(SettingsWindowTest, withoutASettingsRowTheUserIsToldAndNothingIsWritten) 
 
 // --- A save that fails is said, and the next one works ---
 
-TEST_F(SettingsWindowTest, aSaveOnALockedFileIsReportedAndLeavesTheFileAsItWas) {
+class SettingsSaveLockTest : public SettingsWindowTest, public ::testing::WithParamInterface<HeldLock> {};
+
+TEST_P(SettingsSaveLockTest, aSaveWhileAnotherProgramHoldsTheBankIsToldAsInUsePromptlyAndWritesNothing) {
     writeTabletBank(u"Open"_s, u"old@example.org"_s);
-    const db::ScopedBusyTimeout shortWait(100);
+    const db::ScopedBusyTimeout shortWait(200);
     frmSettings& window = openSettings();
-    auto otherProgram = connect(folder, bank::kTabletBank);
-    ASSERT_FALSE(otherProgram->SQLExecute(u"BEGIN EXCLUSIVE"_s).failed());
+    std::optional<OtherProgram> otherProgram;
+    otherProgram.emplace(folder.bankPath(bank::kTabletBank), bank::kTabletBank.key, GetParam());
     typeInto(window.txtEmail(), u"new@example.org"_s);
     services.answer(fw::kOk);
 
+    QElapsedTimer clock;
+    clock.start();
     click(window.RadioButton2());
 
+    EXPECT_LT(clock.elapsed(), 2000) << "one busy timeout, not one per attempt";
     ASSERT_EQ(services.boxes().size(), 1);
-    EXPECT_TRUE(services.boxes()[0].text.startsWith(kNotSaved)) << services.boxes()[0].text.toStdString();
-    EXPECT_TRUE(services.boxes()[0].text.contains(u"locked"_s)) << services.boxes()[0].text.toStdString();
-    ASSERT_FALSE(otherProgram->SQLExecute(u"ROLLBACK"_s).failed());
+    const QString told = services.boxes()[0].text;
+    EXPECT_TRUE(told.startsWith(kNotSaved)) << told;
+    EXPECT_TRUE(told.contains(u"The question bank QuizPilot 6.0/MQF6.sqlite is in use by another program"_s))
+        << told;
+    EXPECT_FALSE(told.contains(u"database is locked"_s)) << told;
+    otherProgram.reset();
     EXPECT_EQ(storedSettings(), QList<Row>({settings(u"Open"_s, u"old@example.org"_s)}));
 
     click(window.PushButton1());
     EXPECT_EQ(storedSettings(), QList<Row>({settings(u"Closed"_s, u"new@example.org"_s)}))
-        << "once the lock is gone the next save lands";
+        << "once the other program lets go the next save lands";
     EXPECT_EQ(services.boxes().size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLock, SettingsSaveLockTest,
+                         ::testing::Values(HeldLock::Reading, HeldLock::AboutToWrite, HeldLock::Writing),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
 
 TEST_F(SettingsWindowTest, aSaveThatCannotBePutBackIsToldPlainlyAndTheNextSavePutsTheBankBackFirst) {
     writeTabletBank(u"Open"_s, u"old@example.org"_s);
