@@ -37,6 +37,38 @@ TEST(RequireColumnsTest, namesTheMissingTableOrColumn) {
                   "The table Chapters of the question bank QuizForge 5.0/MQF5.rsd has no column Level."));
 }
 
+// A forward-only result counts its rows in the read it is still in; a count that fails there, or a
+// reading that ended early, leaves no true count to show.
+TEST(CountRecordsTest, aCountThatCannotBeTakenFailsAndIsNeverShownAsZero) {
+    AppFolder folder;
+    folder.writeBank(bank::kTabletBank, fixtures::sampleBank({3, 0, 0}));
+    auto tablet = connect(folder, bank::kTabletBank);
+    // Rows after the first make the filter overflow: the first row reads, the count over all fails.
+    const QString select = QStringLiteral(
+        "SELECT * FROM Chapters WHERE abs(CASE WHEN rowid > 1 THEN -9223372036854775807 - 1 ELSE 1 END) > 0");
+    for (const bool readPastTheFailure : {false, true}) {
+        SCOPED_TRACE(readPastTheFailure ? "after the reading failed" : "while reading");
+        auto rows = tablet->SQLSelect(select, {}, db::Reading::ForwardOnly);
+        ASSERT_NE(rows, nullptr) << tablet->lastError().message;
+        if (readPastTheFailure) {
+            rows->MoveNext();
+            ASSERT_TRUE(rows->readError().failed());
+        }
+        int count = -1;
+        const bank::Outcome counted = bank::countRecords(*rows, *tablet, count);
+        EXPECT_TRUE(counted.failed());
+        EXPECT_TRUE(counted.failure.startsWith(
+            QStringLiteral("The rows of the question bank QuizPilot 6.0/MQF6.sqlite could not be counted: ")))
+            << counted.failure;
+        EXPECT_TRUE(counted.failure.contains(QStringLiteral("integer overflow"))) << counted.failure;
+        EXPECT_TRUE(rows->countError().failed());
+    }
+    auto whole = tablet->SQLSelect(QStringLiteral("SELECT * FROM Chapters"), {}, db::Reading::ForwardOnly);
+    int count = -1;
+    EXPECT_TRUE(bank::countRecords(*whole, *tablet, count).ok());
+    EXPECT_EQ(count, 3);
+}
+
 // A schema that cannot be read says why, and is never taken for a missing table.
 TEST(RequireColumnsTest, aSchemaThatCannotBeReadIsToldAsWhatItIs) {
     AppFolder folder;

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "OtherProgram.h"
 #include "SmallDisk.h"
 #include "fixtures/SampleContent.h"
 #include "framework/Label.h"
@@ -524,28 +525,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- A failure while writing: rolled back, reported, never "completed". ---
 
-TEST_F(ConversionTest, aLockedBankIsReportedAndLeftAsItWas) {
-    const db::ScopedBusyTimeout shortWait(150);
-    auto otherProgram = connect(folder, bank::kQuizForge6Bank);
-    ASSERT_FALSE(otherProgram->SQLExecute(QStringLiteral("BEGIN IMMEDIATE")).failed());
-    const QByteArray target = folder.bytes(bank::kQuizForge6Bank);
+// Another program holding the 6.0 bank as the run begins. Holding it only to read it, or about to
+// write it, it lets the run open and check the bank, but not write it; writing it, it keeps the run
+// from opening the bank at all.
+class ConversionLockTest : public ConversionTest, public ::testing::WithParamInterface<HeldLock> {};
+
+TEST_P(ConversionLockTest, isToldAsInUsePromptlyAndLeavesThe60BankAsItWas) {
+    // Enough questions that their copy would spill SQLite's page cache into the file.
+    QFile::remove(folder.bankPath(bank::kQuizForge5Bank));
+    folder.writeBank(bank::kQuizForge5Bank, fixtures::sampleBank({4, 4000, 20}));
+    const db::ScopedBusyTimeout shortWait(200);
+    const QList<QList<Row>> before = questionTables(folder, bank::kQuizForge6Bank);
+    std::optional<OtherProgram> otherProgram;
+    otherProgram.emplace(folder.bankPath(bank::kQuizForge6Bank), bank::kQuizForge6Bank.key, GetParam());
     frmContents& window = openMainWindow();
 
+    QElapsedTimer clock;
+    clock.start();
     ASSERT_TRUE(runAnsweringItsBox(window));
 
+    EXPECT_LT(clock.elapsed(), 4000) << "the window was frozen";
     ASSERT_EQ(services.boxes().size(), 2);
-    EXPECT_TRUE(services.boxes()[1].text.startsWith(kNotCompleted)) << services.boxes()[1].text;
+    const QString told = services.boxes()[1].text;
+    if (GetParam() != HeldLock::Writing) {
+        EXPECT_TRUE(told.startsWith(kNotCompleted)) << told;
+    }
     EXPECT_TRUE(
-        services.boxes()[1].text.contains(QStringLiteral("in use by another program, which keeps it locked")))
-        << services.boxes()[1].text;
+        told.contains(u"The question bank QuizForge 6.0/MQF6.sqlite is in use by another program, which "
+                      u"keeps it locked."_s))
+        << told;
+    EXPECT_FALSE(told.contains(u"database is locked"_s)) << told;
     EXPECT_EQ(services.quitCount(), 0);
     EXPECT_FALSE(window.lblWarning()->isVisible());
     EXPECT_NE(window.lblWarning()->Text(), kCompleted);
     EXPECT_FALSE(window.lblQ()->isVisible());
     EXPECT_TRUE(window.cmdConvert()->isEnabled());
-    ASSERT_FALSE(otherProgram->SQLExecute(QStringLiteral("ROLLBACK")).failed());
-    EXPECT_EQ(folder.bytes(bank::kQuizForge6Bank), target);
+    otherProgram.reset();
+    EXPECT_EQ(questionTables(folder, bank::kQuizForge6Bank), before);
+    EXPECT_FALSE(QFile::exists(folder.bankPath(bank::kQuizForge6Bank) + u"-journal"_s));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLock, ConversionLockTest,
+                         ::testing::Values(HeldLock::Reading, HeldLock::AboutToWrite, HeldLock::Writing),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
 
 TEST_F(ConversionTest, aFailureAfterTheQuestionsRollsEverythingBack) {
     frmContents& window = openMainWindow();

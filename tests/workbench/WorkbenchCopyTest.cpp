@@ -296,6 +296,26 @@ TEST_F(WorkbenchCopyTest, aCopyThatFailsPartWayLeavesTheTabletFileAsItWasAndSays
     EXPECT_EQ(services.quitCount(), 0);
 }
 
+TEST_F(WorkbenchCopyTest, anUndoByTheTabletsOwnRulesIsToldWithItsOwnReasonNotThatOfARowRefusedBefore) {
+    changeBank(folder, bank::kTabletBank,
+               {u"CREATE UNIQUE INDEX oneCall ON Questions (Call)"_s,
+                u"CREATE TRIGGER noChapter3 BEFORE INSERT ON Questions WHEN NEW.Chapter = 'Chapter 3' BEGIN "
+                u"SELECT RAISE(ROLLBACK, 'refused'); END"_s});
+    const QList<QList<Row>> before = questionTables(folder, bank::kTabletBank);
+    frmCreate& window = openWorkbench();
+
+    press(window, kCopyQuestions, fw::kYes, {fw::kOk});
+
+    ASSERT_EQ(services.boxes().size(), 2);
+    const QString told = services.boxes()[1].text;
+    EXPECT_TRUE(told.startsWith(
+        u"The copy could not be completed. The QuizPilot 6.0 question bank was left as it was."_s))
+        << told;
+    EXPECT_TRUE(told.contains(u"undid the whole operation by its own rules: refused."_s)) << told;
+    EXPECT_FALSE(told.contains(u"UNIQUE"_s)) << told;
+    EXPECT_EQ(questionTables(folder, bank::kTabletBank), before);
+}
+
 struct MissingPart {
     const char* name;
     const bank::BankLocation* bank;
