@@ -517,11 +517,7 @@ TEST_P(SettingsSaveLockTest, aSaveWhileAnotherProgramHoldsTheBankIsToldAsInUsePr
 
 INSTANTIATE_TEST_SUITE_P(EachLock, SettingsSaveLockTest,
                          ::testing::Values(HeldLock::Reading, HeldLock::AboutToWrite, HeldLock::Writing),
-                         [](const auto& info) {
-                             std::ostringstream name;
-                             PrintTo(info.param, &name);
-                             return name.str();
-                         });
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST_F(SettingsWindowTest, aSaveThatCannotBePutBackIsToldPlainlyAndTheNextSavePutsTheBankBackFirst) {
     writeTabletBank(u"Open"_s, u"old@example.org"_s);

@@ -59,18 +59,6 @@ TEST(DemoBanksTest, takesAFolderWhoseNameStartsWithADashAfterTheEndOfOptions) {
     }
 }
 
-// A command line the tool does not write banks for: it asks for help, or it is wrong.
-struct CommandLineCase {
-    const char* what;
-    QStringList arguments;
-    int exitCode;  // 0 for help, on standard output; 2 for a mistake, told on standard error
-    QString mentions;
-};
-
-void PrintTo(const CommandLineCase& c, std::ostream* out) {
-    *out << c.what;
-}
-
 class DemoBanksCommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(DemoBanksCommandLineTest, answersWithoutWritingAnything) {

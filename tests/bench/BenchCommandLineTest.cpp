@@ -10,18 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A command line the benchmark runs nothing for: it asks for help, or it is wrong.
-struct CommandLineCase {
-    const char* what;
-    QStringList arguments;
-    int exitCode;  // 0 for help, on standard output; 2 for a mistake, told on standard error
-    QString mentions;
-};
-
-void PrintTo(const CommandLineCase& c, std::ostream* out) {
-    *out << c.what;
-}
-
 class BenchCommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(BenchCommandLineTest, answersWithoutMeasuringAnything) {

@@ -567,11 +567,7 @@ TEST_P(ConversionLockTest, isToldAsInUsePromptlyAndLeavesThe60BankAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(EachLock, ConversionLockTest,
                          ::testing::Values(HeldLock::Reading, HeldLock::AboutToWrite, HeldLock::Writing),
-                         [](const auto& info) {
-                             std::ostringstream name;
-                             PrintTo(info.param, &name);
-                             return name.str();
-                         });
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST_F(ConversionTest, aFailureAfterTheQuestionsRollsEverythingBack) {
     frmContents& window = openMainWindow();

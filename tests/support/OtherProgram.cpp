@@ -6,10 +6,14 @@
 
 namespace testing_support {
 
+std::string nameOf(HeldLock lock) {
+    return lock == HeldLock::Reading        ? "reading"
+           : lock == HeldLock::AboutToWrite ? "aboutToWrite"
+                                            : "writing";
+}
+
 void PrintTo(HeldLock lock, std::ostream* out) {
-    *out << (lock == HeldLock::Reading        ? "reading"
-             : lock == HeldLock::AboutToWrite ? "aboutToWrite"
-                                              : "writing");
+    *out << nameOf(lock);
 }
 
 OtherProgram::OtherProgram(const QString& path, const QString& key, HeldLock lock)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace testing_support {
 
@@ -16,6 +17,8 @@ enum class HeldLock {
 };
 
 void PrintTo(HeldLock lock, std::ostream* out);
+// The lock's name, for the names of parameterised tests.
+std::string nameOf(HeldLock lock);
 
 // Another program holding a bank's file locked, through a connection of its own, until it lets go
 // or goes away.

@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <ostream>
 
 namespace testing_support {
 
@@ -13,6 +14,18 @@ struct ProgramRun {
     QString out;
     QString err;
 };
+
+// A command line a program does no work for: it asks for help, or it is wrong.
+struct CommandLineCase {
+    const char* what;
+    QStringList arguments;
+    int exitCode;  // 0 for help, on standard output; 2 for a mistake, told on standard error
+    QString mentions;
+};
+
+inline void PrintTo(const CommandLineCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 // Runs a built program with the arguments in the working folder and waits for it to end.
 ProgramRun runProgram(const QString& program, const QStringList& arguments, const QString& workingFolder,

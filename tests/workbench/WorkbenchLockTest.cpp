@@ -97,11 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
     EachLockAndOperation, WorkbenchLockTest,
     ::testing::Combine(::testing::Values(HeldLock::Reading, HeldLock::AboutToWrite, HeldLock::Writing),
                        ::testing::Values(kCopyAll, kCopyChapters, kCopyOneChapter, kDeleteAll)),
-    [](const auto& info) {
-        std::ostringstream name;
-        PrintTo(std::get<0>(info.param), &name);
-        name << "_" << std::get<1>(info.param).name;
-        return name.str();
-    });
+    [](const auto& info) { return nameOf(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 }  // namespace
