@@ -83,17 +83,25 @@ TEST_F(InstructionsTest, theTextHasThirteenParagraphsWithAnEmptyOneBetweenEachTw
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(all[i].isEmpty(), i % 2 == 1);
     }
-    // Our own wording, about what the paragraphs must tell.
-    EXPECT_TRUE(all[0].contains(u"MQF5.rsd"_s) && all[0].contains(u"MQF6.sqlite"_s));
-    EXPECT_TRUE(all[8].contains(u"MQF5.rsd"_s) && all[8].contains(u"\"QuizForge 5.0\""_s));
-    EXPECT_TRUE(all[8].contains(u"write"_s)) << "the folder must be writable";
 }
 
-TEST_F(InstructionsTest, theFixedParagraphsStandAsTheSystemWritesThem) {
+// Every word counts, in our own paragraphs too: "move" for "copy" in paragraph 9 would have the
+// user take the 5.0 file away from the program that writes it.
+TEST_F(InstructionsTest, everyParagraphWithTextStandsWordForWord) {
     const std::pair<int, QString> fixed[] = {
+        // Our own wording of what the app does with MQF5.rsd.
+        {1,
+         u"This app takes the questions of your QuizForge 5.0 database file MQF5.rsd and brings them into "
+         u"the 6.0 format: your chapters, questions and terminology are copied into MQF6.sqlite, the "
+         u"database file that QuizForge 6.0 and the iPad app QuizPilot 6.0 use."_s},
         {3, u"The location of your MQF5.rsd file is in the following locations:"_s},
         {5, u"Windows: C:\\Users\\Public\\Mossbridge Software\\Tarn4\\Mossbridge QuizForge 5.0\\MQF5.rsd"_s},
         {7, u"macOS: Documents/Mossbridge Data/MQF5.rsd"_s},
+        // Our own wording of where to copy MQF5.rsd (the folder the conversion reads it from), and
+        // that the folder must be writable.
+        {9,
+         u"Before you convert, copy MQF5.rsd into the folder \"QuizForge 5.0\" that lies beside this app. "
+         u"That folder must be on a part of your disk where you are allowed to write files."_s},
         {11,
          u"When you run the app you can select the chapters you want to be included in the app, or you can "
          u"add all the data including the terminology with just one click of the mouse. Your questions will "

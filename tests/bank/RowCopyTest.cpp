@@ -10,6 +10,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The question columns a reader of the target file finds copied, spelt out here rather than taken
+// from the program's own list, so that a column the program forgets shows up.
+const QStringList kCopiedQuestionColumns{
+    QStringLiteral("Question"), QStringLiteral("Answer"), QStringLiteral("QNUM"),     QStringLiteral("Call"),
+    QStringLiteral("A"),        QStringLiteral("B"),      QStringLiteral("C"),        QStringLiteral("D"),
+    QStringLiteral("Chapter"),  QStringLiteral("Memo"),   QStringLiteral("Remember"), QStringLiteral("Teach"),
+    QStringLiteral("FF")};
+
 class RowCopyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,8 +52,9 @@ TEST_F(RowCopyTest, appendsEveryRowWithOnlyTheListedColumnsAndRunsTheStepAfterEa
     const auto copied = readTable(folder, bank::kQuizForge6Bank, bank::kQuestionsTable);
     ASSERT_EQ(copied.size(), sourceRows.size());
     for (int i = 0; i < copied.size(); ++i) {
-        for (const QString& column : bank::kQuestionColumns) {
+        for (const QString& column : kCopiedQuestionColumns) {
             EXPECT_EQ(copied[i][column], sourceRows[i][column]) << column;
+            EXPECT_FALSE(copied[i][column].isEmpty()) << column << ": the fixture fills every column";
         }
         EXPECT_EQ(copied[i][QStringLiteral("X")], QString()) << "unlisted columns are not written";
         EXPECT_EQ(copied[i][QStringLiteral("XX")], QString());

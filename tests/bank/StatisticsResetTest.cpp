@@ -7,6 +7,13 @@ using namespace testing_support;
 
 namespace {
 
+// The study statistics of a chapter that the tablet app keeps, spelt out here rather than taken
+// from the program's own list, so that a column the reset forgets shows up.
+const QStringList kChapterStatistics{QStringLiteral("Hours"),      QStringLiteral("Minutes"),
+                                     QStringLiteral("Sessions"),   QStringLiteral("Score"),
+                                     QStringLiteral("Unanswered"), QStringLiteral("Incorrect"),
+                                     QStringLiteral("Correct")};
+
 TEST(StatisticsResetTest, clearsTheStudyStateOfEveryRowPresent) {
     AppFolder folder;
     folder.writeBank(bank::kTabletBank, fixtures::sampleBank({3, 8, 2}));
@@ -24,7 +31,7 @@ TEST(StatisticsResetTest, clearsTheStudyStateOfEveryRowPresent) {
     const auto chapters = readTable(folder, bank::kTabletBank, bank::kChaptersTable);
     ASSERT_EQ(chapters.size(), 3);
     for (const Row& chapter : chapters) {
-        for (const QString& statistic : bank::kChapterStatisticsColumns) {
+        for (const QString& statistic : kChapterStatistics) {
             EXPECT_EQ(chapter[statistic], QString()) << statistic;
         }
         EXPECT_FALSE(chapter[QStringLiteral("Chapter")].isEmpty());

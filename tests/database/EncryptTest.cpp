@@ -228,4 +228,43 @@ TEST(EncryptTest, aNewKeyThatCannotTakeTheLockedFileIsReportedAndTheOldKeyStays)
     EXPECT_EQ(readTable(path, key, u"Terms"_s).size(), 2);
 }
 
+// The object keeps the key it gave the file, so that connecting it again later (after a failed
+// statement, say) opens the file under the new key rather than the one it no longer has.
+struct KeyChange {
+    const char* name;
+    const char* oldKey;  // "" for a file without a key
+    const char* newKey;
+};
+
+void PrintTo(const KeyChange& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ConnectAfterRekeyTest : public ::testing::TestWithParam<KeyChange> {};
+
+TEST_P(ConnectAfterRekeyTest, aLaterConnectOfTheSameObjectOpensTheFileUnderTheNewKey) {
+    const QString oldKey = QString::fromUtf8(GetParam().oldKey);
+    const QString newKey = QString::fromUtf8(GetParam().newKey);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"MQF6.sqlite"_s);
+    writeDatabase(path, oldKey,
+                  {u"CREATE TABLE Chapters (Chapter TEXT)"_s,
+                   u"INSERT INTO Chapters VALUES ('Weather'), ('Navigation')"_s});
+    auto database = connect(path, oldKey);
+    ASSERT_FALSE(database->Encrypt(newKey).failed());
+
+    EXPECT_EQ(database->EncryptionKey, newKey);
+    ASSERT_TRUE(database->Connect()) << database->lastError().message;
+    auto chapters = database->SQLSelect(u"SELECT * FROM Chapters"_s);
+    ASSERT_NE(chapters, nullptr) << database->lastError().message;
+    EXPECT_EQ(chapters->RecordCount(), 2);
+    EXPECT_EQ(chapters->Field(u"Chapter"_s).StringValue(), u"Weather"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChange, ConnectAfterRekeyTest,
+                         ::testing::Values(KeyChange{"keyChangedInPlace", "marbleK394", "fern482"},
+                                           KeyChange{"keyRemoved", "marbleK394", ""},
+                                           KeyChange{"keyAdded", "", "fern482"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -26,73 +26,150 @@ protected:
     std::unique_ptr<db::SQLiteDatabase> database;
 };
 
-TEST_F(RecordSetTest, walksEveryRowAndKeepsItsCountWhereverTheCursorStands) {
-    auto rows = database->SQLSelect(QStringLiteral("Select * from Chapters"));
-    ASSERT_NE(rows, nullptr);
+QStringList chapterNamesOf(db::RecordSet& rows) {
     QStringList names;
-    for (; !rows->Eof(); rows->MoveNext()) {
-        names << rows->Field(QStringLiteral("Chapter")).StringValue();
+    for (; !rows.Eof(); rows.MoveNext()) {
+        names << rows.Field(u"Chapter"_s).StringValue();
     }
-    EXPECT_EQ(names, QStringList({QStringLiteral("Weather"), QStringLiteral("Pilot's Guide"),
-                                  QStringLiteral("Navigation")}));
+    return names;
+}
+
+// --- What holds for either reading: the whole result at once, or one row at a time. ---
+
+struct ReadingCase {
+    const char* name;
+    db::Reading reading;
+};
+
+void PrintTo(const ReadingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EitherReadingTest : public RecordSetTest, public ::testing::WithParamInterface<ReadingCase> {
+protected:
+    std::unique_ptr<db::RecordSet> select(const QString& sql, const QStringList& values = {}) {
+        return database->SQLSelect(sql, values, GetParam().reading);
+    }
+};
+
+TEST_P(EitherReadingTest, standsOnItsFirstRowWalksEveryRowAndKeepsItsCountWhereverTheCursorStands) {
+    auto rows = select(u"Select * from Chapters"_s);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->Field(u"Chapter"_s).StringValue(), u"Weather"_s);
+    EXPECT_EQ(rows->Field(u"hours"_s).StringValue(), u"5"_s) << "column names match regardless of case";
+    rows->MoveNext();
+    EXPECT_EQ(rows->RecordCount(), 3) << "asked half way, the count is of the whole result";
+    EXPECT_EQ(rows->Field(u"Chapter"_s).StringValue(), u"Pilot's Guide"_s) << "counting does not move it";
+    EXPECT_EQ(chapterNamesOf(*rows), QStringList({u"Pilot's Guide"_s, u"Navigation"_s}));
     EXPECT_EQ(rows->RecordCount(), 3);
-    EXPECT_EQ(rows->Field(QStringLiteral("Chapter")).StringValue(), QString()) << "no current row at the end";
+    EXPECT_EQ(rows->Field(u"Chapter"_s).StringValue(), QString()) << "no current row at the end";
+    EXPECT_FALSE(rows->readError().failed());
     rows->MoveFirst();
-    EXPECT_EQ(rows->Field(QStringLiteral("chapter")).StringValue(), QStringLiteral("Weather"))
-        << "column names match regardless of case";
+    EXPECT_EQ(rows->Field(u"chapter"_s).StringValue(), u"Weather"_s);
+}
+
+TEST_P(EitherReadingTest, MoveFirstReadsTheResultAgainFromItsFirstRow) {
+    auto rows = select(u"SELECT * FROM Chapters"_s);
+    ASSERT_NE(rows, nullptr);
+    rows->MoveNext();
+    rows->MoveFirst();
+    EXPECT_EQ(chapterNamesOf(*rows), QStringList({u"Weather"_s, u"Pilot's Guide"_s, u"Navigation"_s}));
+    rows->MoveFirst();
+    EXPECT_EQ(chapterNamesOf(*rows).size(), 3) << "also once it reached its end";
+}
+
+TEST_P(EitherReadingTest, theCountOfAResultWalkedToItsEndIsTheRowsItGave) {
+    auto rows = select(u"SELECT * FROM Chapters WHERE Hours IS NOT NULL;"_s);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(chapterNamesOf(*rows), QStringList({u"Weather"_s, u"Navigation"_s}));
+    EXPECT_EQ(rows->RecordCount(), 2);
 }
 
 // A chapter look-up that matches nothing is read as the empty name: the caller relies on it.
-TEST_F(RecordSetTest, aResultWithoutRowsOrPastItsEndReadsTheEmptyText) {
-    auto none = database->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE Chapter = ?1"),
-                                    {QStringLiteral("no such chapter")});
+TEST_P(EitherReadingTest, aResultWithoutRowsOrPastItsEndStandsAtItsEndAndReadsTheEmptyText) {
+    auto none = select(u"SELECT * FROM Chapters WHERE Chapter = ?1"_s, {u"no such chapter"_s});
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(none->Eof());
     EXPECT_EQ(none->RecordCount(), 0);
-    EXPECT_TRUE(none->Field(QStringLiteral("Chapter")).exists());
-    EXPECT_EQ(none->Field(QStringLiteral("Chapter")).StringValue(), QString());
+    EXPECT_EQ(none->columnNames(), QStringList({u"Chapter"_s, u"Hours"_s}));
+    EXPECT_TRUE(none->Field(u"Chapter"_s).exists());
+    EXPECT_EQ(none->Field(u"Chapter"_s).StringValue(), QString());
     none->MoveNext();
-    EXPECT_EQ(none->Field(QStringLiteral("Chapter")).StringValue(), QString());
+    EXPECT_TRUE(none->Eof());
+    EXPECT_EQ(none->Field(u"Chapter"_s).StringValue(), QString());
 
-    auto rows = database->SQLSelect(QStringLiteral("SELECT * FROM Chapters"));
+    auto rows = select(u"SELECT * FROM Chapters"_s);
     ASSERT_NE(rows, nullptr);
     for (int step = 0; step < 5; ++step) {
         rows->MoveNext();  // past the last row and on
     }
     EXPECT_TRUE(rows->Eof());
-    EXPECT_EQ(rows->Field(QStringLiteral("Chapter")).StringValue(), QString());
+    EXPECT_EQ(rows->Field(u"Chapter"_s).StringValue(), QString());
 }
 
-TEST_F(RecordSetTest, readsNullAndNumbersAsText) {
-    writeDatabase(dir.filePath(QStringLiteral("typed.sqlite")), kKey,
-                  {QStringLiteral("CREATE TABLE t (i INTEGER, r REAL, n)"),
-                   QStringLiteral("INSERT INTO t VALUES (42, 2.5, NULL)")});
-    auto typed = connect(dir.filePath(QStringLiteral("typed.sqlite")), kKey);
-    auto rows = typed->SQLSelect(QStringLiteral("SELECT * FROM t"));
+TEST_P(EitherReadingTest, readsNullAndNumbersAsText) {
+    writeDatabase(dir.filePath(u"typed.sqlite"_s), kKey,
+                  {u"CREATE TABLE t (i INTEGER, r REAL, n)"_s, u"INSERT INTO t VALUES (42, 2.5, NULL)"_s});
+    auto typed = connect(dir.filePath(u"typed.sqlite"_s), kKey);
+    auto rows = typed->SQLSelect(u"SELECT * FROM t"_s, {}, GetParam().reading);
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(rows->Field(QStringLiteral("i")).StringValue(), QStringLiteral("42"));
-    EXPECT_EQ(rows->Field(QStringLiteral("r")).StringValue(), QStringLiteral("2.5"));
-    EXPECT_EQ(rows->Field(QStringLiteral("n")).StringValue(), QString());
-    EXPECT_FALSE(rows->Field(QStringLiteral("missing")).exists());
-    EXPECT_EQ(rows->Field(QStringLiteral("missing")).StringValue(), QString());
+    EXPECT_EQ(rows->Field(u"i"_s).StringValue(), u"42"_s);
+    EXPECT_EQ(rows->Field(u"r"_s).StringValue(), u"2.5"_s);
+    EXPECT_EQ(rows->Field(u"n"_s).StringValue(), QString());
+    EXPECT_FALSE(rows->Field(u"missing"_s).exists());
+    EXPECT_EQ(rows->Field(u"missing"_s).StringValue(), QString());
 }
 
-TEST_F(RecordSetTest, anEmptyResultStandsAtItsEnd) {
-    auto rows = database->SQLSelect(QStringLiteral("SELECT * FROM Chapters WHERE Chapter = ?1"),
-                                    {QStringLiteral("none")});
-    ASSERT_NE(rows, nullptr);
-    EXPECT_TRUE(rows->Eof());
-    EXPECT_EQ(rows->RecordCount(), 0);
-}
-
-TEST_F(RecordSetTest, malformedStatementsAndMissingTablesGiveNoResultButAReason) {
-    for (const char* sql : {"SELECT * FROM Nowhere", "SELEC * FROM Chapters",
-                            "SELECT * FROM Chapters WHERE (Chapter) = 'Pilot's Guide'"}) {
-        EXPECT_EQ(database->SQLSelect(QString::fromLatin1(sql)), nullptr) << sql;
-        EXPECT_TRUE(database->lastError().failed()) << sql;
-        EXPECT_FALSE(database->lastError().message.isEmpty()) << sql;
+TEST_P(EitherReadingTest, malformedStatementsAndMissingTablesGiveNoResultButAReason) {
+    struct Case {
+        QString sql;
+        QString named;  // what the reason names
+    };
+    const Case cases[] = {{u"SELECT * FROM Nowhere"_s, u"Nowhere"_s},
+                          {u"SELEC * FROM Chapters"_s, u"SELEC"_s},
+                          {u"SELECT * FROM Chapters WHERE (Chapter) = 'Pilot's Guide'"_s, u"syntax error"_s}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(select(c.sql), nullptr) << c.sql;
+        EXPECT_TRUE(database->lastError().failed()) << c.sql;
+        EXPECT_TRUE(database->lastError().message.contains(c.named))
+            << c.sql << ": " << database->lastError().message;
     }
 }
+
+// An edit writes back one row, found again by the values it was read with: here the first of two
+// rows alike, on which the cursor stands past the first row. A forward-only result holds only that row.
+TEST_P(EitherReadingTest, editAndUpdateWriteTheCurrentRowBackAndNoOther) {
+    writeDatabase(dir.filePath(u"tablet.sqlite"_s), kKey,
+                  {u"CREATE TABLE Settings2 (id INTEGER PRIMARY KEY, Extra7 TEXT, Extra8 TEXT)"_s,
+                   u"INSERT INTO Settings2 (Extra7, Extra8) VALUES ('Studying', 'z@example.com'), "
+                   u"('Open', 'a@example.com'), ('Open', 'a@example.com')"_s});
+    auto tablet = connect(dir.filePath(u"tablet.sqlite"_s), kKey);
+    auto settings = tablet->SQLSelect(u"select Extra7, Extra8 from Settings2"_s, {}, GetParam().reading);
+    ASSERT_NE(settings, nullptr);
+    settings->MoveNext();
+    ASSERT_EQ(settings->Field(u"Extra7"_s).StringValue(), u"Open"_s);
+    settings->Edit();
+    settings->Field(u"Extra7"_s).setStringValue(u"Closed"_s);
+    settings->Field(u"Extra8"_s).setStringValue(u"o'brien@example.com"_s);
+    EXPECT_FALSE(settings->Update().failed());
+    EXPECT_FALSE(tablet->Commit().failed());
+    settings->stopReading();
+
+    const auto rows = readTable(dir.filePath(u"tablet.sqlite"_s), kKey, u"Settings2"_s);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0][u"Extra7"_s], u"Studying"_s);
+    EXPECT_EQ(rows[1][u"Extra7"_s], u"Closed"_s);
+    EXPECT_EQ(rows[1][u"Extra8"_s], u"o'brien@example.com"_s);
+    EXPECT_EQ(rows[2][u"Extra7"_s], u"Open"_s) << "only the current row changes";
+    EXPECT_EQ(rows[2][u"Extra8"_s], u"a@example.com"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachReading, EitherReadingTest,
+                         ::testing::Values(ReadingCase{"whole", db::Reading::Whole},
+                                           ReadingCase{"forwardOnly", db::Reading::ForwardOnly}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- A whole result. ---
 
 TEST_F(RecordSetTest, boundNamesAreComparedAsWholeTextsAndNeverChangeTheStatement) {
     struct Case {
@@ -131,47 +208,6 @@ TEST_F(RecordSetTest, aKeptResultHoldsNoLockWhileAnotherConnectionWritesAndCompa
     EXPECT_EQ(readTable(path, kKey, QStringLiteral("Chapters")).size(), 2);
 }
 
-TEST_F(RecordSetTest, editAndUpdateWriteTheCurrentRowBack) {
-    writeDatabase(
-        dir.filePath(QStringLiteral("tablet.sqlite")), kKey,
-        {QStringLiteral("CREATE TABLE Settings2 (id INTEGER PRIMARY KEY, Extra7 TEXT, Extra8 TEXT)"),
-         QStringLiteral("INSERT INTO Settings2 (Extra7, Extra8) VALUES ('Open', 'a@example.com'), "
-                        "('Open', 'a@example.com')")});
-    auto tablet = connect(dir.filePath(QStringLiteral("tablet.sqlite")), kKey);
-    auto settings = tablet->SQLSelect(QStringLiteral("select * from Settings2"));
-    ASSERT_NE(settings, nullptr);
-    settings->Edit();
-    settings->Field(QStringLiteral("Extra7")).setStringValue(QStringLiteral("Closed"));
-    settings->Field(QStringLiteral("Extra8")).setStringValue(QStringLiteral("o'brien@example.com"));
-    EXPECT_FALSE(settings->Update().failed());
-    EXPECT_FALSE(tablet->Commit().failed());
-
-    const auto rows =
-        readTable(dir.filePath(QStringLiteral("tablet.sqlite")), kKey, QStringLiteral("Settings2"));
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0][QStringLiteral("Extra7")], QStringLiteral("Closed"));
-    EXPECT_EQ(rows[0][QStringLiteral("Extra8")], QStringLiteral("o'brien@example.com"));
-    EXPECT_EQ(rows[1][QStringLiteral("Extra7")], QStringLiteral("Open")) << "only the current row changes";
-}
-
-// A forward-only result holds only the row it stands on: an edit of a later row writes that row.
-TEST_F(RecordSetTest, aForwardOnlyResultEditsTheRowItStandsOn) {
-    auto rows = database->SQLSelect(QStringLiteral("SELECT * FROM Chapters"), {}, db::Reading::ForwardOnly);
-    ASSERT_NE(rows, nullptr);
-    rows->MoveNext();
-    rows->MoveNext();
-    ASSERT_EQ(rows->Field(QStringLiteral("Chapter")).StringValue(), QStringLiteral("Navigation"));
-    rows->Edit();
-    rows->Field(QStringLiteral("Chapter")).setStringValue(QStringLiteral("Navigation II"));
-    EXPECT_FALSE(rows->Update().failed());
-    rows->stopReading();
-
-    const auto chapters = readTable(path, kKey, QStringLiteral("Chapters"));
-    ASSERT_EQ(chapters.size(), 3);
-    EXPECT_EQ(chapters[0][QStringLiteral("Chapter")], QStringLiteral("Weather"));
-    EXPECT_EQ(chapters[2][QStringLiteral("Chapter")], QStringLiteral("Navigation II"));
-}
-
 TEST_F(RecordSetTest, updateOfARowSomeoneElseRemovedFails) {
     auto rows = database->SQLSelect(QStringLiteral("SELECT * FROM Chapters"));
     ASSERT_NE(rows, nullptr);
@@ -181,62 +217,7 @@ TEST_F(RecordSetTest, updateOfARowSomeoneElseRemovedFails) {
     EXPECT_TRUE(rows->Update().failed());
 }
 
-// Forward-only results: one row at a time, for copies of large tables.
-
-QStringList chapterNamesOf(db::RecordSet& rows) {
-    QStringList names;
-    for (; !rows.Eof(); rows.MoveNext()) {
-        names << rows.Field(u"Chapter"_s).StringValue();
-    }
-    return names;
-}
-
-TEST_F(RecordSetTest, forwardOnly_standsOnItsFirstRowAndKnowsItsCountBeforeAndAfterTheWalk) {
-    auto rows = database->SQLSelect(u"Select * from Chapters"_s, {}, db::Reading::ForwardOnly);
-    ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(rows->Field(u"Chapter"_s).StringValue(), u"Weather"_s);
-    EXPECT_EQ(rows->Field(u"hours"_s).StringValue(), u"5"_s);
-    rows->MoveNext();
-    EXPECT_EQ(rows->RecordCount(), 3) << "asked half way, the count is of the whole result";
-    EXPECT_EQ(rows->Field(u"Chapter"_s).StringValue(), u"Pilot's Guide"_s) << "counting does not move it";
-    EXPECT_EQ(chapterNamesOf(*rows), QStringList({u"Pilot's Guide"_s, u"Navigation"_s}));
-    EXPECT_EQ(rows->RecordCount(), 3);
-    EXPECT_EQ(rows->Field(u"Chapter"_s).StringValue(), QString()) << "no current row at the end";
-    EXPECT_FALSE(rows->readError().failed());
-}
-
-TEST_F(RecordSetTest, forwardOnly_theCountOfAResultWalkedToItsEndIsTheRowsItGave) {
-    auto rows = database->SQLSelect(u"SELECT * FROM Chapters WHERE Hours IS NOT NULL;"_s, {},
-                                    db::Reading::ForwardOnly);
-    ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(chapterNamesOf(*rows), QStringList({u"Weather"_s, u"Navigation"_s}));
-    EXPECT_EQ(rows->RecordCount(), 2);
-}
-
-TEST_F(RecordSetTest, forwardOnly_anEmptyResultStandsAtItsEndAndReadsAsEmptyText) {
-    auto rows = database->SQLSelect(u"SELECT * FROM Chapters WHERE Chapter = ?1"_s, {u"none"_s},
-                                    db::Reading::ForwardOnly);
-    ASSERT_NE(rows, nullptr);
-    EXPECT_TRUE(rows->Eof());
-    EXPECT_EQ(rows->RecordCount(), 0);
-    EXPECT_EQ(rows->Field(u"Chapter"_s).StringValue(), QString());
-    EXPECT_EQ(rows->columnNames(), QStringList({u"Chapter"_s, u"Hours"_s}));
-}
-
-TEST_F(RecordSetTest, forwardOnly_malformedStatementsGiveNoResultButAReason) {
-    EXPECT_EQ(database->SQLSelect(u"SELECT * FROM Nowhere"_s, {}, db::Reading::ForwardOnly), nullptr);
-    EXPECT_TRUE(database->lastError().message.contains(u"Nowhere"_s)) << database->lastError().message;
-}
-
-TEST_F(RecordSetTest, forwardOnly_MoveFirstReadsTheResultAgainFromItsFirstRow) {
-    auto rows = database->SQLSelect(u"SELECT * FROM Chapters"_s, {}, db::Reading::ForwardOnly);
-    ASSERT_NE(rows, nullptr);
-    rows->MoveNext();
-    rows->MoveFirst();
-    EXPECT_EQ(chapterNamesOf(*rows), QStringList({u"Weather"_s, u"Pilot's Guide"_s, u"Navigation"_s}));
-    rows->MoveFirst();
-    EXPECT_EQ(chapterNamesOf(*rows).size(), 3) << "also once it reached its end";
-}
+// --- A forward-only result: one row at a time, for copies of large tables. ---
 
 // How a forward-only reading ends: walked to the end, or stopped half way (a copy that failed).
 struct ReadingEnd {

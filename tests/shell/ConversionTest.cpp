@@ -25,7 +25,12 @@ const QString kNotStarted =
 const QString kNotCompleted = QStringLiteral(
     "The conversion could not be completed. The QuizForge 6.0 question bank was left as it was.");
 
-const QStringList kStatistics = bank::kChapterStatisticsColumns;
+// The study statistics of a chapter, spelt out here rather than taken from the program's own
+// list: none of them may come over from the 5.0 bank, whatever that list holds.
+const QStringList kStatistics{QStringLiteral("Hours"),      QStringLiteral("Minutes"),
+                              QStringLiteral("Sessions"),   QStringLiteral("Score"),
+                              QStringLiteral("Unanswered"), QStringLiteral("Incorrect"),
+                              QStringLiteral("Correct")};
 
 // The question columns a reader of the 6.0 file finds copied, spelt out here rather than taken
 // from the program's own list, so that a column the program forgets shows up.

@@ -260,6 +260,66 @@ TEST_F(WorkbenchChapterCopyTest, hiddenVariant_aChapterAlreadyThereIsNotAddedAnd
     EXPECT_EQ(field(window, "txtTargetQuestions"), u"1"_s) << "no refresh";
 }
 
+// --- The hidden variant when the tablet bank refuses a question, in both of its endings. ---
+
+struct HiddenVariantEnding {
+    const char* name;
+    bool chapterAlreadyThere;
+    QString lastBox;
+    QString targetQuestionsWhileTold;  // "3" once the window was refreshed, "1" when it was not
+};
+
+void PrintTo(const HiddenVariantEnding& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+class HiddenVariantRefusalTest : public WorkbenchChapterCopyTest,
+                                 public ::testing::WithParamInterface<HiddenVariantEnding> {};
+
+TEST_P(HiddenVariantRefusalTest, tellsTheRefusedQuestionBeforeItsLastWordAndKeepsTheOthers) {
+    const HiddenVariantEnding& ending = GetParam();
+    // Each question has a call sign of its own, which the tablet bank holds only once: its own
+    // question already has that of question 102.
+    changeBank(folder, bank::kQuizForge6Bank, {u"UPDATE Questions SET Call = 'C' || id"_s});
+    changeBank(folder, bank::kTabletBank,
+               {u"UPDATE Questions SET Call = 'C102'"_s,
+                u"CREATE UNIQUE INDEX oneQuestionPerCall ON Questions (Call)"_s});
+    if (ending.chapterAlreadyThere) {
+        changeBank(folder, bank::kTabletBank, {u"INSERT INTO Chapters (Chapter) VALUES ('Weather')"_s});
+    }
+    frmCreate& window = openWorkbench();
+    window.txtTargetChapter()->setText(u"Weather"_s);
+    QStringList questionsWhileTold;
+    services.whileBoxIsUp([&](const Box&) { questionsWhileTold << field(window, "txtTargetQuestions"); });
+    services.answer(fw::kOk);
+    services.answer(fw::kOk);
+
+    window.PushButton1_Action();
+
+    ASSERT_EQ(services.boxes().size(), 2) << services.boxTexts().join(u" | "_s);
+    const Box& refused = services.boxes()[0];
+    EXPECT_EQ(refused.buttons, fw::kOkOnly);
+    EXPECT_TRUE(refused.text.contains(u"1 row of Questions"_s)) << refused.text;
+    EXPECT_TRUE(refused.text.contains(u"UNIQUE constraint failed: Questions.Call"_s)) << refused.text;
+    EXPECT_EQ(services.boxes()[1].text, ending.lastBox);
+    EXPECT_EQ(questionsWhileTold,
+              QStringList({ending.targetQuestionsWhileTold, ending.targetQuestionsWhileTold}));
+    // Questions 1, 2 and 8 are the chapter's; 2 was refused, the others landed.
+    EXPECT_EQ(questionTexts(), QStringList({u"Tablet question"_s, u"Question 1"_s, u"Question 8"_s}));
+    EXPECT_EQ(readColumn(folder, bank::kTabletBank, u"Questions"_s, u"Call"_s),
+              QStringList({u"C102"_s, u"C101"_s, u"C108"_s}));
+    EXPECT_EQ(tabletChapters(), QStringList({u"Kept"_s, u"Weather"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachEnding, HiddenVariantRefusalTest,
+    ::testing::Values(
+        HiddenVariantEnding{"chapterAdded", false,
+                            u"Mission Accomplished\rAll questions have been copied  to Weather."_s, u"3"_s},
+        HiddenVariantEnding{"chapterAlreadyThere", true, u"The chapter Weather has already been loaded."_s,
+                            u"1"_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 // The tablet file's own index and trigger on upper() keep SQLite's meaning of upper() while the
