@@ -20,9 +20,9 @@ Outcome databaseFailure(const QString& bankName, const db::DatabaseError& error,
 Outcome countRecords(db::RecordSet& rows, const db::SQLiteDatabase& bank, int& count) {
     count = rows.RecordCount();
     if (const db::DatabaseError& error = rows.countError(); error.failed()) {
+        const QString name = bankNameOf(bank);
         return databaseFailure(
-            bankNameOf(bank), error,
-            QStringLiteral("The rows of the question bank %1 could not be counted").arg(bankNameOf(bank)));
+            name, error, QStringLiteral("The rows of the question bank %1 could not be counted").arg(name));
     }
     return Outcome::success();
 }

@@ -24,6 +24,9 @@ struct Outcome {
 
     bool ok() const { return failure.isEmpty(); }
     bool failed() const { return !ok(); }
+    // Another program kept the operation from changing anything: the bank is as it was, and the
+    // window showing it needs no refresh.
+    bool keptOutByAnotherProgram() const { return inUse && restored; }
     // Nothing more of the operation may run: it failed, or the bank undid it by its own rules.
     bool mustStop() const { return failed() || !undoneBecause.isEmpty(); }
 

@@ -48,7 +48,7 @@ void Transaction::endGuard() {
 }
 
 bool Transaction::isActive() const {
-    return m_open && m_database.m_connection && !sqlite3_get_autocommit(m_database.m_connection->handle());
+    return m_open && m_database.isInTransaction();
 }
 
 DatabaseError Transaction::commit() {
@@ -95,7 +95,7 @@ DatabaseError Transaction::rollBack() {
 
 DatabaseError Transaction::whatIsNotAsItWas() const {
     const QString file = m_database.DatabaseFile;
-    if (m_database.m_connection && !sqlite3_get_autocommit(m_database.m_connection->handle())) {
+    if (m_database.isInTransaction()) {
         return {SQLITE_ERROR, QStringLiteral("its changes are still pending")};
     }
     // An empty journal holds nothing to play back: one that could be made but not written.

@@ -72,7 +72,7 @@ void frmCreate::cmdCopyChapter_Action() {
     if (outcome.failed()) {
         txtCount1()->setText(countBefore);
     }
-    if (outcome.inUse && outcome.restored) {
+    if (outcome.keptOutByAnotherProgram()) {
         // The window is not refreshed while another program holds a bank: the chapter listed
         // beforehand, which did not land, goes again.
         List2()->RemoveRow(List2()->ListCount() - 1);

@@ -184,7 +184,7 @@ bool frmCreate::reopenBothBanks() {
 }
 
 void frmCreate::showBanksAfterChange(const bank::Outcome& outcome, ClosingCompaction closing) {
-    if (outcome.inUse && outcome.restored) {
+    if (outcome.keptOutByAnotherProgram()) {
         return;
     }
     if (outcome.failed()) {
